@@ -1,0 +1,72 @@
+#include "composer.h"
+
+#include "catalogue.h"
+#include "coordinate.h"
+#include "text_builder.h"
+
+namespace valdrek {
+namespace {
+
+constexpr std::string_view Q = "\"";
+
+void addTextureLine(TextBuilder& text, std::string_view index, std::string_view file)
+{
+    text << "LOADMAP  " << Q << index << Q << "," << Q << "\\psg\\resource\\art\\textures\\indieships\\" << file << Q
+         << kLineBreak;
+}
+
+void addCoordinate(TextBuilder& text, std::string_view metres)
+{
+    for (std::string_view piece : scaleCoordinate(metres).pieces)
+        text << piece;
+}
+
+std::string regloadText(const ShipResolution& resolution)
+{
+    TextBuilder text;
+    if (resolution.writeTextureLines) {
+        addTextureLine(text, "INDEX_TOP", resolution.textureTop);
+        addTextureLine(text, "INDEX_BOT", resolution.textureBottom);
+    }
+    text << "REGLOAD  " << resolution.model << "," << Q << "\\psg\\resource\\shapes\\" << resolution.lwoFile << Q
+         << ",LWO2BRM";
+    return text.build();
+}
+
+std::string shipText(const ShipRequest& request, const ShipResolution& resolution)
+{
+    TextBuilder text;
+    text << "CREATE_SHIP  " << request.sceneName << "," << resolution.model << "," << Q << request.shipName << Q << ","
+         << resolution.classKeyword << "," << resolution.factionKeyword << ",";
+    addCoordinate(text, request.coordX);
+    text << ",";
+    addCoordinate(text, request.coordY);
+    text << ",";
+    addCoordinate(text, request.coordZ);
+    text << "," << request.angleX << "," << request.angleY << "," << request.angleZ << kLineBreak;
+
+    if (!resolution.isHulk)
+        text << "#INCLUDE     " << resolution.shapeInclude << kLineBreak;
+
+    for (const catalogue::OptionCommand& option : catalogue::optionCommands()) {
+        if (request.*option.field)
+            text << option.commandLine << kLineBreak;
+    }
+    text << kLineBreak;
+
+    if (request.insertOrder) {
+        text << "ORDER  1,0,LASTSHIP," << Q << resolution.behaviour << Q << ",0,0,50,50,0" << kLineBreak;
+        if (!request.targetName.empty())
+            text << resolution.targetKeyword << "  LASTSHIP," << request.targetName;
+    }
+    return text.build();
+}
+
+} // namespace
+
+ScriptTexts compose(const ShipRequest& request, const ShipResolution& resolution)
+{
+    return {regloadText(resolution), shipText(request, resolution)};
+}
+
+} // namespace valdrek
