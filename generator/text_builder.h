@@ -15,7 +15,7 @@ public:
     TextBuilder& operator<<(std::string_view piece)
     {
         assert(count_ < pieces_.size());
-        pieces_[count_++] = piece;
+        pieces_[count_++] = {piece.data(), piece.size()};
         size_ += piece.size();
         return *this;
     }
@@ -25,12 +25,17 @@ public:
         std::string text;
         text.reserve(size_);
         for (std::size_t i = 0; i < count_; ++i)
-            text.append(pieces_[i]);
+            text.append(pieces_[i].data, pieces_[i].size);
         return text;
     }
 
 private:
-    std::array<std::string_view, 96> pieces_;
+    // Trivial on purpose: left uninitialised, only the first count_ are read.
+    struct Piece {
+        const char* data;
+        std::size_t size;
+    };
+    std::array<Piece, 96> pieces_;
     std::size_t count_ = 0;
     std::size_t size_ = 0;
 };
