@@ -24,7 +24,8 @@ void FleetChecks::check(const ShipRequest& form, std::size_t row, Diagnostics& d
         diagnostics.warning(row, "shipType", quoted(form.shipType) + " is not a ship type of the catalogue");
     if (!catalogue::findAllegiance(form.allegiance))
         diagnostics.warning(row, "allegiance", quoted(form.allegiance) + " is not an allegiance of the catalogue");
-    if (!isListedOrder(form.order))
+    // An order that is not inserted never reaches the script.
+    if (form.insertOrder && !isListedOrder(form.order))
         diagnostics.warning(row, "order", quoted(form.order) + " is not an order of the catalogue");
 
     if (form.sceneName.find(' ') != std::string::npos)
