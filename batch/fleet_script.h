@@ -1,11 +1,12 @@
 #pragma once
 
 #include "composer.h"
+#include "text_blocks.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace valdrek::batch {
 
@@ -16,11 +17,11 @@ public:
     void add(const ScriptTexts& texts);
 
     // The whole block, in the order it is written.
-    std::array<std::string_view, 3> pieces() const { return {regloads_, kLineBreak, ships_}; }
+    std::vector<std::string_view> pieces() const;
 
 private:
-    std::string regloads_;
-    std::string ships_;
+    TextBlocks regloads_;
+    TextBlocks ships_;
     std::unordered_set<std::string> registered_;
 };
 
