@@ -15,7 +15,7 @@ struct ScriptCase {
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 const ScriptCase kScriptCases[] = {
-    {"fleet of an indie tug, a hulk and a patcom under orders",
+    {"the README fleet: an indie tug, a hulk and a patcom under orders",
         "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,indieTextures,hulk,insertOrder,order,targetName\n"
         "tug,Indie,Tug1,Wavy Tug,10,-20,0,1,0,0,,\n"
         "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,1,1,Gun Platform,\n"
