@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr const char* kWarningTable = "sceneName\nRed Five\n";
 constexpr const char* kBadTable = "sceneName,hulk\nA,2\n";
 constexpr const char* kEarlierScript = "the script of an earlier run\r\n";
 
-// Runs the installed-to-be executable in a folder of its own, as a shell would.
+// Runs the built executable in a folder of its own, as a shell would.
 class Process : public testing::Test {
 protected:
     void SetUp() override
