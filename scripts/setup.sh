@@ -15,6 +15,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
+    libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
 )
 
 missing=()
