@@ -32,8 +32,7 @@ QStringList listTexts(std::span<const std::string_view> texts)
     return list;
 }
 
-template<typename Row>
-QStringList listTexts(std::span<const Row> rows)
+template <typename Row> QStringList listTexts(std::span<const Row> rows)
 {
     QStringList list;
     for (const Row& row : rows)
@@ -103,8 +102,8 @@ void MainWindow::connectHandlers()
     for (const auto& [box, handler] : clickHandlers)
         connect(box, &CheckBox::clickRaised, this, handler, Qt::DirectConnection);
 
-    connect(findChild<LogoPicture*>(QStringLiteral("Picture1")), &LogoPicture::clicked, this,
-        &MainWindow::Picture1_Click);
+    connect(
+        findChild<LogoPicture*>(QStringLiteral("Picture1")), &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
 }
 
 // A click counts for the form only when it starts and ends on its background.

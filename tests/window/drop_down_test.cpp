@@ -5,7 +5,8 @@
 
 namespace {
 
-const QString kSampleRegload = QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n");
+const QString kSampleRegload
+    = QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n");
 
 } // namespace
 
@@ -73,10 +74,12 @@ private slots:
         shipType->setFocus();
         QTest::keyClick(shipType, Qt::Key_Down);
         QCOMPARE(shipType->currentText(), QStringLiteral("C-fighter"));
-        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  CFightMd,"\psg\resource\shapes\c-fighter_rto.lwo",LWO2BRM)"));
+        QCOMPARE(
+            form.regload(), QStringLiteral(R"(REGLOAD  CFightMd,"\psg\resource\shapes\c-fighter_rto.lwo",LWO2BRM)"));
         QTest::keyClick(shipType, Qt::Key_Down);
         QCOMPARE(shipType->currentText(), QStringLiteral("corvette"));
-        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)"));
+        QCOMPARE(
+            form.regload(), QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)"));
     }
 };
 

@@ -28,8 +28,7 @@ public:
 
     MainWindow& window() { return *window_; }
 
-    template<typename Control = QWidget>
-    Control* control(const char* name)
+    template <typename Control = QWidget> Control* control(const char* name)
     {
         auto* found = window_->findChild<Control*>(QLatin1StringView(name));
         if (!found)

@@ -5,10 +5,10 @@
 namespace {
 
 const QString kDefaultRegload = QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)");
-const QString kDefaultShip = QStringLiteral(
-    "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-    "#INCLUDE     corvette.shp\r\n"
-    "\r\n");
+const QString kDefaultShip
+    = QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                     "#INCLUDE     corvette.shp\r\n"
+                     "\r\n");
 const QString kAttackOrder = QStringLiteral("ORDER  1,0,LASTSHIP,\"FixedAttack\",0,0,50,50,0\r\n");
 const QString kIndieCorvetteRegload
     = QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\CT_Fast.pix\"\r\n"
@@ -56,16 +56,17 @@ private slots:
 
         QTest::newRow("tick player's ship")
             << QStringList{} << "Check4" << true << false << false
-            << QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-                              "#INCLUDE     corvette.shp\r\n"
-                              "PLAYER   LASTSHIP\r\n"
-                              "\r\n");
+            << QStringLiteral(
+                   "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                   "#INCLUDE     corvette.shp\r\n"
+                   "PLAYER   LASTSHIP\r\n"
+                   "\r\n");
         QTest::newRow("untick player's ship")
             << QStringList{"Check4"} << "Check4" << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("tick insert order on the player's ship")
             << QStringList{"Check4"} << "Check6" << false << true << true << kDefaultShip + kAttackOrder;
-        QTest::newRow("tick insert order") << QStringList{} << "Check6" << false << true << true
-                                           << kDefaultShip + kAttackOrder;
+        QTest::newRow("tick insert order")
+            << QStringList{} << "Check6" << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("untick insert order")
             << QStringList{"Check6"} << "Check6" << false << false << true << kDefaultShip;
     }
@@ -123,7 +124,8 @@ private slots:
         form.pick("Combo1", "cruiser");
         QVERIFY(!form.control("Check5")->isEnabled());
         QVERIFY(form.control<QCheckBox>("Check5")->isChecked());
-        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
+        QCOMPARE(
+            form.regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
 
         form.pick("Combo1", "corvette");
         QVERIFY(form.control("Check5")->isEnabled());
@@ -159,8 +161,8 @@ private slots:
 
     void playerShipSuspendsTheHulk()
     {
-        const QString hulkLine
-            = QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n");
+        const QString hulkLine = QStringLiteral(
+            "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n");
         form.click("Check7");
         QCOMPARE(form.ship(), hulkLine + QStringLiteral("\r\n"));
 
@@ -221,11 +223,12 @@ private slots:
                            "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix\"\r\n"
                            "REGLOAD  IPatcomMd,\"\\psg\\resource\\shapes\\patcomI_rto.lwo\",LWO2BRM"));
         QCOMPARE(form.ship(),
-            QStringLiteral("CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n"
-                           "#INCLUDE     patcom.shp\r\n"
-                           "\r\n"
-                           "ORDER  1,0,LASTSHIP,\"Aproach\",0,0,50,50,0\r\n"
-                           "NAVTARGET  LASTSHIP,Base1"));
+            QStringLiteral(
+                "CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n"
+                "#INCLUDE     patcom.shp\r\n"
+                "\r\n"
+                "ORDER  1,0,LASTSHIP,\"Aproach\",0,0,50,50,0\r\n"
+                "NAVTARGET  LASTSHIP,Base1"));
     }
 };
 

@@ -30,7 +30,8 @@ private slots:
         QTest::newRow("one line, no break") << "REGLOAD  ,\"\\psg\\resource\\shapes\\\",LWO2BRM";
         QTest::newRow("ends in a break") << "#INCLUDE     corvette.shp\r\n";
         QTest::newRow("empty line at the end") << "A\r\n\r\n";
-        QTest::newRow("empty line inside") << "A\r\n\r\nORDER  1,0,LASTSHIP,\"Drift\",0,0,50,50,0\r\nTARGET  LASTSHIP,X";
+        QTest::newRow("empty line inside")
+            << "A\r\n\r\nORDER  1,0,LASTSHIP,\"Drift\",0,0,50,50,0\r\nTARGET  LASTSHIP,X";
         QTest::newRow("no-break space") << QStringLiteral("CREATE_SHIP  A,B,\"Ark\u00a0Royal\"\r\n");
     }
 

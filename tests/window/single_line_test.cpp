@@ -36,11 +36,20 @@ private slots:
         QTest::addColumn<QString>("inserted");
         for (const char* name : {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez",
                  "Combo1", "Combo2", "Combo3"})
-            QTest::newRow(name) << name << "ab\r\ncd\r\n" << "ab";
-        QTest::newRow("line feed alone") << "Text2" << "ab\ncd" << "ab";
-        QTest::newRow("carriage return alone") << "Text2" << "ab\rcd" << "ab";
-        QTest::newRow("empty first line") << "Text2" << "\r\nab" << "";
-        QTest::newRow("one line") << "Text2" << "ab" << "ab";
+            QTest::newRow(name) << name << "ab\r\ncd\r\n"
+                                << "ab";
+        QTest::newRow("line feed alone") << "Text2"
+                                         << "ab\ncd"
+                                         << "ab";
+        QTest::newRow("carriage return alone") << "Text2"
+                                               << "ab\rcd"
+                                               << "ab";
+        QTest::newRow("empty first line") << "Text2"
+                                          << "\r\nab"
+                                          << "";
+        QTest::newRow("one line") << "Text2"
+                                  << "ab"
+                                  << "ab";
     }
 
     void pasteKeepsTheFirstLine()

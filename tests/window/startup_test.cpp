@@ -83,8 +83,8 @@ private slots:
         QWidget* control = form.control(QTest::currentDataTag());
         const QWidget* expectedParent = container.isEmpty() ? &form.window() : form.control(qPrintable(container));
         QCOMPARE(control->parentWidget(), expectedParent);
-        QCOMPARE(control->geometry(),
-            QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(
+            control->geometry(), QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
     }
 
     void resizingMovesNothing()
@@ -135,8 +135,8 @@ private slots:
             "A plasma leak appears in the ship. (like when a ship is seriously hit)", true);
         row("Check1", "Have the ship jump in", "The ship arrives with a lagrange point flash.", true);
         row("Check7", "The ship is a hulk", "The ship is a hulk. No weapons, no shieds, nothing.", true);
-        row("Check8", "The ship is undetectable.", "The ship doesn't appear on the contact list. It can't be locked on.",
-            true);
+        row("Check8", "The ship is undetectable.",
+            "The ship doesn't appear on the contact list. It can't be locked on.", true);
         row("Check5", "Apply indie textures", "The ship has an indie paint job.", true);
         row("Frame3", "Coordinates:", "", true);
         row("Label1", "X:", "", true);
@@ -179,7 +179,8 @@ private slots:
 
     void outputBoxesShowTheSampleTexts()
     {
-        QCOMPARE(form.regload(), QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
+        QCOMPARE(form.regload(),
+            QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
         QCOMPARE(form.ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"
                            "#INCLUDE  corvette.shp\r\n"));
@@ -327,7 +328,8 @@ private slots:
         QVERIFY(shownText.contains(QStringLiteral("Valdrek (v0.5)")));
         QCOMPARE(buttons, 1);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(form.regload(), QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
+        QCOMPARE(form.regload(),
+            QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
         QCOMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("Target sceneitem: (not required)"));
     }
 };
