@@ -270,6 +270,7 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(accessibleName);
         };
         row("regline", "Regloads");
+        row("Text1", "Ship script");
         row("Text2", "Ship Name");
         row("Text3", "Sceneitem Name");
         row("Combo1", "Ship Type");
@@ -288,7 +289,6 @@ private slots:
     {
         QFETCH(QString, accessibleName);
         QCOMPARE(form.control(QTest::currentDataTag())->accessibleName(), accessibleName);
-        QVERIFY(!form.control("Text1")->accessibleName().isEmpty());
     }
 
     void noCaptionHasAnAccessKey()
