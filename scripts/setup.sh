@@ -33,7 +33,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 
 if [[ $mode == run ]]; then
-    echo "The window program is not built yet; the generator library and its tests are."
+    exec build/app/valdrek
 else
     cd build
     ctest --output-on-failure
