@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
     desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
     libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
 )

@@ -6,6 +6,7 @@
 #include "control_factory.h"
 #include "control_table.h"
 #include "drop_down.h"
+#include "form_font.h"
 #include "logo_picture.h"
 #include "qt_text.h"
 #include "regeneration.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Valdrek (v0.5) "));
+    setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
     createControls(*this);
     form_ = findFormControls(*this);
