@@ -16,8 +16,8 @@
 namespace valdrek::model {
 namespace {
 
-constexpr const char* kLineEditNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
-    "Anglez"};
+constexpr const char* kLineEditNames[]
+    = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez"};
 constexpr const char* kDropDownNames[] = {"Combo1", "Combo2", "Combo3"};
 
 // A spot of bare form between the name boxes and the logo.
@@ -31,7 +31,18 @@ template <typename Widget> Widget* child(QWidget& window, const char* name)
     return widget;
 }
 
-std::size_t dropDownIndex(Input input) { return static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1); }
+// QTest::keyClicks knows ASCII only; Qt's key codes for Latin-1 letters are
+// their capital's code point.
+void typeCharacters(QWidget& target, const QString& text)
+{
+    for (QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &target, Qt::Key(character.toUpper().unicode()), QString(character), {});
+}
+
+std::size_t dropDownIndex(Input input)
+{
+    return static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1);
+}
 
 } // namespace
 
@@ -80,7 +91,7 @@ void WindowDriver::typeAtEnd(Input input, const QString& text)
 {
     QWidget& target = keyTarget(input);
     QTest::keyClick(&target, Qt::Key_End);
-    QTest::keyClicks(&target, text);
+    typeCharacters(target, text);
 }
 
 void WindowDriver::backspaceAtEnd(Input input, int count)
@@ -102,7 +113,7 @@ void WindowDriver::selectAllAndType(Input input, const QString& text)
 {
     QWidget& target = keyTarget(input);
     QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&target, text);
+    typeCharacters(target, text);
 }
 
 void WindowDriver::pasteAtEnd(Input input, const QString& clipboardText)
@@ -144,7 +155,7 @@ void WindowDriver::typeIntoOutput(bool shipBox, const QString& text)
 {
     ScriptBox& box = shipBox ? *text1_ : *regline_;
     box.setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(&box, text);
+    typeCharacters(box, text);
 }
 
 WindowState WindowDriver::observe() const

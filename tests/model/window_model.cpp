@@ -30,8 +30,8 @@ const std::string& text(const WindowState& state, Input input) { return state.te
 
 WindowModel::WindowModel()
 {
-    state_.texts = {"Dreadnaught CNV-301", "Dreadnt", "", "0", "0", "0", "0", "0", "0", "corvette", "Navy",
-        "Attack target"};
+    state_.texts
+        = {"Dreadnaught CNV-301", "Dreadnt", "", "0", "0", "0", "0", "0", "0", "corvette", "Navy", "Attack target"};
     state_.targetCaption = "Target sceneitem: (not required)";
     state_.regload = "REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n";
     state_.ship = "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"

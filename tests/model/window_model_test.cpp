@@ -5,6 +5,7 @@
 #include "window_driver.h"
 #include "window_model.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QTest>
 
@@ -26,10 +27,10 @@ constexpr std::array<int, 3> kListSizes = {11, 5, 6};
 const QString kAlphabet = QStringLiteral("abcxyzABC0123456789 .-+,\"\\_") + QChar(0xE9);
 
 // Drop-down texts that matter: list entries, near misses, unknown words.
-const char* const kDropDownWords[] = {"tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter",
-    "Corvette", "corvette ", "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates",
-    "Attack target", "Approach target", "Dock with target", "Collide with target", "Gun Platform", "Drift", "Wander",
-    ""};
+const char* const kDropDownWords[]
+    = {"tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter", "Corvette", "corvette ",
+        "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates", "Attack target",
+        "Approach target", "Dock with target", "Collide with target", "Gun Platform", "Drift", "Wander", ""};
 const char* const kCoordinateWords[] = {"3.5", "-0.25", ".5", "3.", "12", "-20", "1.5e3", "abc", "+1.5", "0.05"};
 
 std::string escaped(const std::string& text)
@@ -99,7 +100,8 @@ public:
         std::vector<std::string> found;
         auto check = [&](bool same, const std::string& what, const std::string& expected, const std::string& actual) {
             if (!same)
-                found.push_back(what + ": expected \"" + escaped(expected) + "\", window has \"" + escaped(actual) + "\"");
+                found.push_back(
+                    what + ": expected \"" + escaped(expected) + "\", window has \"" + escaped(actual) + "\"");
         };
         auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
 
@@ -113,8 +115,8 @@ public:
             const std::string box = "Check" + std::to_string(i + 1);
             check(expected.ticked[i] == actual.ticked[i], box + " ticked", flag(expected.ticked[i]),
                 flag(actual.ticked[i]));
-            check(model_.isBoxEnabled(i) == enabled[i], box + " enabled", flag(model_.isBoxEnabled(i)),
-                flag(enabled[i]));
+            check(
+                model_.isBoxEnabled(i) == enabled[i], box + " enabled", flag(model_.isBoxEnabled(i)), flag(enabled[i]));
         }
         const auto orderControls = driver_.orderControlsEnabled();
         for (std::size_t i = 0; i < orderControls.size(); ++i)
@@ -162,8 +164,8 @@ private:
 
     static std::string name(Input input)
     {
-        static const char* const names[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex",
-            "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
+        static const char* const names[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
+            "Anglez", "Combo1", "Combo2", "Combo3"};
         return names[static_cast<std::size_t>(input)];
     }
 
@@ -195,7 +197,8 @@ private:
         if (old.size() > kLongText)
             return backspaceIn(input, 3);
         const bool coordinate = input >= Input::coordx && input <= Input::coordz;
-        const QString typed = coordinate && chance(30) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 4);
+        const QString typed
+            = coordinate && chance(30) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 4);
         if (typed.isEmpty())
             return backspaceIn(input, 1);
         driver_.typeAtEnd(input, typed);
@@ -327,6 +330,16 @@ private:
     WindowModel model_;
 };
 
+// The offscreen platform warns on every opened list that it cannot raise
+// windows or grab the keyboard; neither matters here.
+QtMessageHandler defaultHandler = nullptr;
+void quietPlatformHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 quint32 baseSeed()
 {
     bool ok = false;
@@ -340,7 +353,11 @@ class WindowModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        defaultHandler = qInstallMessageHandler(quietPlatformHandler);
+    }
 
     void randomSessionsMatchTheModel_data()
     {
