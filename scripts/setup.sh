@@ -14,6 +14,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    # the real-window test: its own X server, real input, the real clipboard
+    xvfb xdotool xclip python3
 )
 
 missing=()
