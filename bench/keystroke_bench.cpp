@@ -84,7 +84,7 @@ void measure(const char* title, const std::function<void(valdrek::MainWindow&)>&
     window.show();
     prepare(window);
     QApplication::processEvents();
-    typeKeys(window, 4); // warm-up
+    typeKeys(window, 2); // warm-up
     const Timings timings = typeKeys(window, keys);
     const qsizetype outputBytes
         = dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("Text1"))).scriptText().size()
@@ -125,7 +125,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int defaultKeys = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const int fullKeys = argc > 2 ? std::atoi(argv[2]) : 100;
+    const int fullKeys = argc > 2 ? std::atoi(argv[2]) : 20;
     try {
         measure("Default content", defaultContent, defaultKeys);
         // Words give the output boxes places to wrap; one unbroken run of digits gives none.
