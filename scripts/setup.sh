@@ -14,6 +14,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
     # the real-window test: its own X server, real input, the real clipboard
     xvfb xdotool xclip python3
 )
@@ -33,7 +34,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 
 if [[ $mode == run ]]; then
-    echo "The window program is not built yet; the generator library and its tests are."
+    exec build/app/valdrek
 else
     cd build
     ctest --output-on-failure

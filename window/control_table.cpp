@@ -44,8 +44,8 @@ constexpr std::array kControls{
     ControlDefinition{
         "Label4", Label, "Frame1", {240, 1440, 2775, 255}, "Target sceneitem: (not required)", "", "", false},
     ControlDefinition{"Text8", TextBox, "Frame1", {240, 1680, 2655, 285}, "",
-        "Some orders require a target or navtarget to operate. Insert the target sceneitem here.",
-        "Target sceneitem", false},
+        "Some orders require a target or navtarget to operate. Insert the target sceneitem here.", "Target sceneitem",
+        false},
     ControlDefinition{"Frame2", Frame, nullptr, {480, 5520, 5415, 2055}, "Options", "", ""},
     ControlDefinition{"Check4", CheckBox, "Frame2", {240, 240, 2055, 255}, "The ship is player's ship",
         "The player pilots this ship.", ""},

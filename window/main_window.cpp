@@ -7,6 +7,7 @@
 #include "control_table.h"
 #include "drop_down.h"
 #include "logo_picture.h"
+#include "qt_text.h"
 #include "regeneration.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace valdrek {
@@ -24,20 +26,11 @@ constexpr std::array kTabOrder{"Text2", "Text3", "Combo1", "Combo2", "Check1", "
     "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5", "Combo3", "Check6",
     "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
 
-QStringList listTexts(std::span<const std::string_view> texts)
+template <typename Rows, typename Projection> QStringList listTexts(const Rows& rows, Projection listText)
 {
     QStringList list;
-    for (const std::string_view text : texts)
-        list << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return list;
-}
-
-template<typename Row>
-QStringList listTexts(std::span<const Row> rows)
-{
-    QStringList list;
-    for (const Row& row : rows)
-        list << QString::fromUtf8(row.listText.data(), static_cast<qsizetype>(row.listText.size()));
+    for (const auto& row : rows)
+        list << toQString(std::invoke(listText, row));
     return list;
 }
 
@@ -103,8 +96,8 @@ void MainWindow::connectHandlers()
     for (const auto& [box, handler] : clickHandlers)
         connect(box, &CheckBox::clickRaised, this, handler, Qt::DirectConnection);
 
-    connect(findChild<LogoPicture*>(QStringLiteral("Picture1")), &LogoPicture::clicked, this,
-        &MainWindow::Picture1_Click);
+    connect(
+        findChild<LogoPicture*>(QStringLiteral("Picture1")), &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
 }
 
 // A click counts for the form only when it starts and ends on its background.
@@ -124,9 +117,9 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void MainWindow::Form_Load()
 {
-    form_.Combo1->fillList(listTexts(catalogue::shipTypes()));
-    form_.Combo2->fillList(listTexts(catalogue::allegiances()));
-    form_.Combo3->fillList(listTexts(catalogue::orderList()));
+    form_.Combo1->fillList(listTexts(catalogue::shipTypes(), &catalogue::ShipType::listText));
+    form_.Combo2->fillList(listTexts(catalogue::allegiances(), &catalogue::Allegiance::listText));
+    form_.Combo3->fillList(listTexts(catalogue::orderList(), std::identity{}));
 }
 
 void MainWindow::Form_Click() { regenerate(form_); }

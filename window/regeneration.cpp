@@ -3,6 +3,7 @@
 #include "check_box.h"
 #include "composer.h"
 #include "drop_down.h"
+#include "qt_text.h"
 #include "resolver.h"
 #include "script_box.h"
 
@@ -10,11 +11,6 @@
 #include <QLineEdit>
 
 namespace valdrek {
-namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-} // namespace
 
 ShipRequest readShipRequest(const FormControls& form)
 {
