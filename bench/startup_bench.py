@@ -104,8 +104,8 @@ def one_start(program, display, env):
     shown = time.monotonic() - start
     time.sleep(0.3)
     process.terminate()
-    _, _, usage = os.wait4(process.pid, 0)
-    process.returncode = 0
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)  # reaped here, for rusage
     x.socket.close()
     return shown, usage.ru_maxrss
 

@@ -31,6 +31,8 @@ const char* const kDropDownWords[]
     = {"tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter", "Corvette", "corvette ",
         "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates", "Attack target",
         "Approach target", "Dock with target", "Collide with target", "Gun Platform", "Drift", "Wander", ""};
+const char* const kInputNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
+    "Anglez", "Combo1", "Combo2", "Combo3"};
 const char* const kCoordinateWords[] = {"3.5", "-0.25", ".5", "3.", "12", "-20", "1.5e3", "abc", "+1.5", "0.05"};
 
 std::string escaped(const std::string& text)
@@ -94,8 +96,6 @@ public:
     // Every difference between what the model expects and the window shows.
     std::vector<std::string> differences() const
     {
-        static const char* const inputNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex",
-            "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
         static const char* const orderControlNames[] = {"Combo3", "Text8", "Label4", "Label5"};
         std::vector<std::string> found;
         auto check = [&](bool same, const std::string& what, const std::string& expected, const std::string& actual) {
@@ -108,7 +108,7 @@ public:
         const WindowState& expected = model_.state();
         const WindowState actual = driver_.observe();
         for (std::size_t i = 0; i < kInputCount; ++i)
-            check(expected.texts[i] == actual.texts[i], std::string("text of ") + inputNames[i], expected.texts[i],
+            check(expected.texts[i] == actual.texts[i], std::string("text of ") + kInputNames[i], expected.texts[i],
                 actual.texts[i]);
         const auto enabled = driver_.boxesEnabled();
         for (std::size_t i = 0; i < kBoxCount; ++i) {
@@ -130,7 +130,7 @@ public:
         }
         const auto sizes = driver_.listSizes();
         for (std::size_t i = 0; i < sizes.size(); ++i)
-            check(sizes[i] == kListSizes[i], std::string("entries in ") + inputNames[9 + i],
+            check(sizes[i] == kListSizes[i], std::string("entries in ") + kInputNames[9 + i],
                 std::to_string(kListSizes[i]), std::to_string(sizes[i]));
         return found;
     }
@@ -162,12 +162,7 @@ private:
         return candidates[std::size_t(below(int(candidates.size())))];
     }
 
-    static std::string name(Input input)
-    {
-        static const char* const names[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
-            "Anglez", "Combo1", "Combo2", "Combo3"};
-        return names[static_cast<std::size_t>(input)];
-    }
+    static std::string name(Input input) { return kInputNames[static_cast<std::size_t>(input)]; }
 
     // A text change in a text box or an edit field; only text boxes run a pass.
     void textChanged(Input input, const QString& text)
