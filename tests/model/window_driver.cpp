@@ -60,7 +60,11 @@ WindowDriver::WindowDriver()
     text1_ = dynamic_cast<ScriptBox*>(window_.findChild<QWidget*>(QStringLiteral("Text1")));
     if (!regline_ || !text1_)
         throw std::runtime_error("the window's output boxes are missing");
+    // Focus moves, and leaving a field has its effects, only in the active window.
     window_.show();
+    window_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window_))
+        throw std::runtime_error("the window did not become active");
     if (window_.childAt(kBackgroundSpot))
         throw std::runtime_error("the background spot is covered by a control");
 }
