@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -366,13 +367,24 @@ private slots:
     void randomSessionsMatchTheModel()
     {
         QFETCH(quint32, seed);
-        Session session(seed);
+        std::optional<Session> opened;
+        try {
+            opened.emplace(seed);
+        } catch (const std::exception& error) {
+            QFAIL(error.what());
+        }
+        Session& session = *opened;
         std::deque<std::string> recent;
         for (int step = 1; step <= kStepsPerSession; ++step) {
-            recent.push_back(session.step());
+            std::vector<std::string> differences;
+            try {
+                recent.push_back(session.step());
+                differences = session.differences();
+            } catch (const std::exception& error) {
+                differences.push_back(std::string("the window could not be worked: ") + error.what());
+            }
             if (recent.size() > 12)
                 recent.pop_front();
-            const std::vector<std::string> differences = session.differences();
             if (differences.empty())
                 continue;
             std::string report = "seed " + std::to_string(seed) + " (replay: VALDREK_MODEL_SEED=" + std::to_string(seed)
