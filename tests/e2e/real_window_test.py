@@ -110,7 +110,7 @@ class Window:
 
     def __init__(self, program, env):
         self.env = env
-        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
         try:
             found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Valdrek", env=env)
             self.id = found.split()[0].decode()
