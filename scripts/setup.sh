@@ -16,6 +16,8 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
     desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
     libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
+    # the real-window test: its own X server, real input, the real clipboard
+    xvfb xdotool xclip python3
 )
 
 missing=()

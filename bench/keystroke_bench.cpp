@@ -1,0 +1,144 @@
+// Time from one key pressed in `coordx` to both output boxes rewritten, on the
+// real window (offscreen unless QT_QPA_PLATFORM says otherwise). Reports the
+// median and the 95th percentile, first for the pass alone (the key event runs
+// it synchronously), then including the repaint that follows.
+//
+// usage: keystroke_bench [KEYS_WITH_DEFAULT_CONTENT [KEYS_WITH_FULL_INPUTS]]
+
+#include "main_window.h"
+#include "script_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLongest = 32767; // a line edit's own limit
+
+struct Timings {
+    std::vector<double> pass;
+    std::vector<double> passAndRepaint;
+};
+
+template <typename Widget> Widget& control(QWidget& window, const char* name)
+{
+    auto* widget = qobject_cast<Widget*>(window.findChild<QWidget*>(QString::fromLatin1(name)));
+    if (!widget)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return *widget;
+}
+
+double microseconds(Clock::duration duration) { return std::chrono::duration<double, std::micro>(duration).count(); }
+
+double percentile(std::vector<double> values, double fraction)
+{
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(fraction * double(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// Alternates Backspace and a digit at the end of coordx, so that every key
+// changes the text and the text never outgrows the line edit's limit.
+Timings typeKeys(valdrek::MainWindow& window, int keys)
+{
+    auto& coordx = control<QLineEdit>(window, "coordx");
+    auto& ship = dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("Text1")));
+    coordx.setFocus();
+    QTest::keyClick(&coordx, Qt::Key_End);
+    QApplication::processEvents();
+
+    Timings timings;
+    const QString before = ship.scriptText();
+    for (int key = 0; key < keys; ++key) {
+        const bool erase = key % 2 == 0;
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(&coordx, erase ? Qt::Key_Backspace : Qt::Key_5);
+        const Clock::time_point passed = Clock::now();
+        QApplication::processEvents();
+        const Clock::time_point repainted = Clock::now();
+        timings.pass.push_back(microseconds(passed - start));
+        timings.passAndRepaint.push_back(microseconds(repainted - start));
+        if (key == 0 && ship.scriptText() == before)
+            throw std::runtime_error("a key in coordx did not change the ship text");
+    }
+    return timings;
+}
+
+void measure(const char* title, const std::function<void(valdrek::MainWindow&)>& prepare, int keys)
+{
+    valdrek::MainWindow window;
+    window.show();
+    prepare(window);
+    QApplication::processEvents();
+    typeKeys(window, 2); // warm-up
+    const Timings timings = typeKeys(window, keys);
+    const qsizetype outputBytes
+        = dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("Text1"))).scriptText().size()
+        + dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("regline"))).scriptText().size();
+    std::printf("%s (%d keys, %lld characters of output)\n", title, keys, static_cast<long long>(outputBytes));
+    std::printf("  key to both boxes rewritten:  median %9.1f us   p95 %9.1f us\n", percentile(timings.pass, 0.5),
+        percentile(timings.pass, 0.95));
+    std::printf("  same, with the repaint:       median %9.1f us   p95 %9.1f us\n",
+        percentile(timings.passAndRepaint, 0.5), percentile(timings.passAndRepaint, 0.95));
+}
+
+void defaultContent(valdrek::MainWindow&) { }
+
+// Every text box and every drop-down's edit field at the line edit's limit,
+// with the options, the indie paint job and the order ticked so that every
+// line of both texts is written.
+void fillEveryInput(valdrek::MainWindow& window, const QString& pattern)
+{
+    QString full;
+    while (full.size() < kLongest)
+        full += pattern;
+    full.truncate(kLongest);
+    for (const char* name : {"Check1", "Check2", "Check3", "Check5", "Check6", "Check8"})
+        control<QCheckBox>(window, name).setChecked(true);
+    for (const char* name : {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez"})
+        control<QLineEdit>(window, name).setText(full);
+    for (const char* name : {"Combo1", "Combo2", "Combo3"})
+        control<QComboBox>(window, name).setEditText(full);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int defaultKeys = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const int fullKeys = argc > 2 ? std::atoi(argv[2]) : 20;
+    try {
+        measure("Default content", defaultContent, defaultKeys);
+        // Words give the output boxes places to wrap; one unbroken run of digits gives none.
+        measure(
+            "Every input filled to 32,767 characters of words",
+            [](valdrek::MainWindow& window) { fillEveryInput(window, QStringLiteral("Dreadnaught CNV-301 ")); },
+            fullKeys);
+        measure(
+            "Every input filled to 32,767 digits",
+            [](valdrek::MainWindow& window) { fillEveryInput(window, QStringLiteral("7")); }, fullKeys);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "keystroke_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of the program against a bare Qt window.
+
+Runs build/app/valdrek and build/bench/bare_window alternately on a private
+Xvfb. Time runs from just before the process is spawned to the first frame on
+screen: the benchmark watches the X server itself (over its socket, no client
+library) for the window to be mapped, then reads one pixel of the window's
+background until it holds the painted form colour instead of the black screen
+beneath. Peak RSS is the process's maximum resident set (rusage) once it is
+stopped 300 ms after its first frame.
+
+usage: startup_bench.py [BUILD_DIR] [RUNS]   (defaults: build, 20 runs of each)
+"""
+
+import os
+import socket
+import statistics
+import struct
+import subprocess
+import sys
+import time
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 0x00080000
+CW_EVENT_MASK = 0x00000800
+PROBE = (611, 300)  # bare form in both windows: right of every frame of the program
+
+
+class XConnection:
+    """The few X11 requests this needs, spoken directly over the socket."""
+
+    def __init__(self, display):
+        self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.socket.connect(f"/tmp/.X11-unix/X{display}")
+        self.socket.sendall(struct.pack("<BxHHHHxx", ord("l"), 11, 0, 0, 0))
+        status, _, _, _, extra = struct.unpack("<BBHHH", self.read(8))
+        setup = self.read(extra * 4)
+        if status != 1:
+            raise RuntimeError("X server refused the connection")
+        vendor_length, = struct.unpack_from("<H", setup, 16)
+        formats, = struct.unpack_from("<B", setup, 21)
+        screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
+        self.root, = struct.unpack_from("<I", setup, screen)
+        self.events = []
+
+    def read(self, size):
+        data = b""
+        while len(data) < size:
+            chunk = self.socket.recv(size - len(data))
+            if not chunk:
+                raise RuntimeError("X server closed the connection")
+            data += chunk
+        return data
+
+    def watch_new_windows(self):
+        self.socket.sendall(struct.pack("<BxHIII", 2, 4, self.root, CW_EVENT_MASK, SUBSTRUCTURE_NOTIFY_MASK))
+
+    def next_message(self):
+        message = self.read(32)
+        if message[0] == 1:  # a reply, maybe longer than 32 bytes
+            extra, = struct.unpack_from("<I", message, 4)
+            message += self.read(extra * 4)
+        return message
+
+    def wait_for_map(self):
+        while True:
+            message = self.next_message()
+            if message[0] & 0x7F == MAP_NOTIFY and not message[12]:
+                return struct.unpack_from("<I", message, 8)[0]
+
+    def pixel(self, window, x, y):
+        """One pixel of the window as the screen shows it, or None while it cannot be read."""
+        self.socket.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, window, x, y, 1, 1, 0xFFFFFFFF))
+        while True:
+            message = self.next_message()
+            if message[0] == 1:
+                return struct.unpack_from("<I", message, 32)[0] & 0xFFFFFF
+            if message[0] == 0:
+                return None
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise RuntimeError("Xvfb did not start")
+    return server, display
+
+
+def one_start(program, display, env):
+    """Seconds to the first frame and peak RSS in KiB of one start of the program."""
+    x = XConnection(display)
+    x.watch_new_windows()
+    start = time.monotonic()
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = x.wait_for_map()
+    while x.pixel(window, *PROBE) in (None, 0):
+        time.sleep(0.0005)
+    shown = time.monotonic() - start
+    time.sleep(0.3)
+    process.terminate()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)  # reaped here, for rusage
+    x.socket.close()
+    return shown, usage.ru_maxrss
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    programs = {"valdrek": os.path.join(build, "app", "valdrek"),
+                "bare window": os.path.join(build, "bench", "bare_window")}
+    server, display = start_x_server()
+    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", LC_ALL="C")
+    results = {name: ([], []) for name in programs}
+    try:
+        for name, program in programs.items():  # one unmeasured start each fills the file cache
+            one_start(program, display, env)
+        for _ in range(runs):
+            for name, program in programs.items():
+                shown, rss = one_start(program, display, env)
+                results[name][0].append(shown)
+                results[name][1].append(rss)
+    finally:
+        server.terminate()
+        server.wait()
+
+    medians = {}
+    for name, (times, rss) in results.items():
+        medians[name] = (statistics.median(times), statistics.median(rss))
+        print(f"{name:12} first frame: median {medians[name][0] * 1000:6.1f} ms "
+              f"(min {min(times) * 1000:6.1f}, max {max(times) * 1000:6.1f})   "
+              f"peak RSS: median {medians[name][1] / 1024:6.1f} MiB")
+    time_ratio = medians["valdrek"][0] / medians["bare window"][0]
+    rss_ratio = medians["valdrek"][1] / medians["bare window"][1]
+    print(f"ratios over {runs} alternating runs: time {time_ratio:.2f}x (aim <= 1.3x), "
+          f"peak RSS {rss_ratio:.2f}x (aim <= 1.2x)")
+
+
+if __name__ == "__main__":
+    main()

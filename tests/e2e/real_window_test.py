@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""Drives the built program on a real X server the way an author does.
+
+Starts its own Xvfb on a free display, types and clicks with xdotool at the
+window's fixed geometry, copies each output box with Ctrl+A, Ctrl+C and reads
+the clipboard with xclip, comparing the bytes (CR LF included) with literal
+texts. Everything it starts is stopped again, also when a case fails.
+
+usage: real_window_test.py PATH_TO_PROGRAM
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+TWIPS_PER_PIXEL = 15
+
+# Left, top, width, height in twips from the window's top-left corner.
+CONTROLS = {
+    "regline": (120, 240, 8895, 615),
+    "Text1": (120, 1200, 8895, 1695),
+    "Text2": (480, 3360, 2895, 285),
+    "Text3": (480, 3960, 2895, 285),
+    "Combo1": (480, 4560, 2895, 315),
+    "Combo2": (480, 5160, 2895, 315),
+    "Check6": (6240, 3720, 2295, 255),
+    "Combo3": (6240, 4320, 2655, 315),
+    "Text8": (6240, 5040, 2655, 285),
+    "Check4": (720, 5760, 2055, 255),
+    "Check2": (720, 6120, 2175, 255),
+    "Check3": (720, 6480, 2295, 255),
+    "Check1": (720, 6840, 1935, 255),
+    "Check7": (3240, 5760, 1575, 255),
+    "Check8": (3240, 6120, 2175, 255),
+    "Check5": (720, 7200, 1695, 255),
+    "coordx": (6360, 5880, 1095, 285),
+    "coordy": (6360, 6360, 1095, 285),
+    "coordz": (6360, 6840, 1095, 285),
+    "Anglex": (8040, 5880, 855, 285),
+    "Angley": (8040, 6360, 855, 285),
+    "Anglez": (8040, 6840, 855, 285),
+}
+
+SAMPLE_REGLOAD = b'REGLOAD  CorvetteMd,"psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n'
+SAMPLE_SHIP = (
+    b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,0,0,0,0,0,0\r\n'
+    b"#INCLUDE  corvette.shp\r\n"
+)
+DEFAULT_REGLOAD = b'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM'
+DEFAULT_SHIP = (
+    b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+    b"#INCLUDE     corvette.shp\r\n"
+    b"\r\n"
+)
+HULK_SHIP = b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n\r\n'
+PLAYER_SHIP = (
+    b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+    b"#INCLUDE     corvette.shp\r\n"
+    b"PLAYER   LASTSHIP\r\n"
+    b"\r\n"
+)
+HULK_WITH_ORDER_SHIP = HULK_SHIP + b'ORDER  1,0,LASTSHIP,"FixedAttack",0,0,50,50,0\r\n'
+
+SENTINEL = b"clipboard not yet written"
+
+
+class CaseFailed(Exception):
+    pass
+
+
+def run(*command, env, timeout=20, stdin=None):
+    return subprocess.run(command, env=env, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          timeout=timeout, check=True).stdout
+
+
+class XServer:
+    """Xvfb on the first free display, chosen by the server itself."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", LC_ALL="C")
+        return self
+
+    def __exit__(self, *_):
+        stop(self.process)
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Window:
+    """One run of the program, worked through the X server's input devices."""
+
+    def __init__(self, program, env):
+        self.env = env
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
+        try:
+            found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Valdrek", env=env)
+            self.id = found.split()[0].decode()
+            run("xdotool", "windowfocus", "--sync", self.id, env=env)
+        except Exception:
+            self.close()
+            raise
+
+    def close(self):
+        stop(self.process)
+
+    def click(self, name, dx=None):
+        left, top, width, height = (value / TWIPS_PER_PIXEL for value in CONTROLS[name])
+        x = left + (7 if dx is None else dx)
+        run("xdotool", "mousemove", "--sync", "--window", self.id, str(int(x)), str(int(top + height / 2)),
+            "click", "1", env=self.env)
+
+    def keys(self, *keys):
+        run("xdotool", "key", "--delay", "15", *keys, env=self.env)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "15", "--", text, env=self.env)
+
+    def set_text(self, name, text):
+        self.click(name, dx=20)
+        self.keys("ctrl+a")
+        self.type(text)
+
+    def pick(self, name, search):
+        """Opens the drop-down's list, finds the entry by typing its first letters, picks it with Enter."""
+        self.click(name, dx=20)
+        self.keys("F4")
+        self.type(search)
+        self.keys("Return")
+
+    def set_clipboard(self, data):
+        # xclip stays behind as the selection's owner until someone else takes it.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+    def copy(self, name):
+        """Select all and copy in an output box; returns the clipboard's text/plain bytes."""
+        self.set_clipboard(SENTINEL)
+        self.click(name, dx=200)
+        self.keys("ctrl+a", "ctrl+c")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "text/plain"], env=self.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+            if result.returncode == 0 and result.stdout != SENTINEL:
+                return result.stdout
+            time.sleep(0.05)
+        raise CaseFailed(f"{name}: nothing was copied to the clipboard")
+
+    def expect(self, name, expected):
+        actual = self.copy(name)
+        if actual != expected:
+            raise CaseFailed(f"{name}:\n  expected {expected!r}\n           {expected.hex(' ')}\n"
+                             f"  copied   {actual!r}\n           {actual.hex(' ')}")
+
+
+def sample_texts_then_one_keystroke(window):
+    window.expect("regline", SAMPLE_REGLOAD)
+    window.expect("Text1", SAMPLE_SHIP)
+    window.set_text("coordx", "0")  # the 0 selected and typed over
+    window.expect("regline", DEFAULT_REGLOAD)
+    window.expect("Text1", DEFAULT_SHIP)
+
+
+def indie_tug(window):
+    window.pick("Combo1", "tug")
+    window.pick("Combo2", "i")
+    for box in ("Check5", "Check1", "Check3"):
+        window.click(box)
+    for name, text in (("coordx", "10"), ("coordy", "-20"), ("coordz", "3.5"), ("Anglex", "90"), ("Anglez", "45")):
+        window.set_text(name, text)
+    window.expect("regline",
+                  b'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix"\r\n'
+                  b'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix"\r\n'
+                  b'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM')
+    window.expect("Text1",
+                  b'CREATE_SHIP  Dreadnt,TugMd,"Dreadnaught CNV-301",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
+                  b"#INCLUDE     puffin.shp\r\n"
+                  b"ANNOUNCE   LASTSHIP\r\n"
+                  b"VENT   LASTSHIP,14,2,0,0,0\r\n"
+                  b"\r\n")
+
+
+def patcom_approaching_a_base(window):
+    window.pick("Combo1", "patcom")
+    window.pick("Combo2", "all")
+    window.click("Check5")
+    window.click("Check6")
+    window.pick("Combo3", "appr")
+    window.set_text("Text8", "Base1")
+    window.expect("regline",
+                  b'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
+                  b'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
+                  b'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM')
+    window.expect("Text1",
+                  b'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
+                  b"#INCLUDE     patcom.shp\r\n"
+                  b"\r\n"
+                  b'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
+                  b"NAVTARGET  LASTSHIP,Base1")
+
+
+def players_ship_against_order_and_hulk(window):
+    window.click("Check7")  # hulk
+    window.expect("Text1", HULK_SHIP)
+    window.click("Check4")  # player's ship: the hulk box goes grey, its tick stops counting
+    window.expect("Text1", PLAYER_SHIP)
+    window.click("Check7")  # disabled: nothing changes
+    window.expect("Text1", PLAYER_SHIP)
+    window.click("Check4")  # no longer the player's: the order goes on, the hulk counts again
+    window.expect("Text1", HULK_WITH_ORDER_SHIP)
+    window.click("Check4")
+    window.expect("Text1", PLAYER_SHIP)
+    window.click("Check6")  # an order takes the player's ship away
+    window.expect("Text1", HULK_WITH_ORDER_SHIP)
+    window.expect("regline", DEFAULT_REGLOAD)
+
+
+def multi_line_paste(window):
+    window.set_clipboard(b"Second Ship\r\nsecond line\r\n")
+    window.click("Text2", dx=20)
+    window.keys("ctrl+a", "ctrl+v")
+    window.set_clipboard(b"Alpha\nBeta")
+    window.click("Text3", dx=20)
+    window.keys("ctrl+a", "ctrl+v")
+    window.expect("Text1",
+                  b'CREATE_SHIP  Alpha,CorvetteMd,"Second Ship",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                  b"#INCLUDE     corvette.shp\r\n"
+                  b"\r\n")
+
+
+CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
+         multi_line_paste]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    program = sys.argv[1]
+    # CTest ends a test that runs too long with SIGTERM; unwind so that everything is stopped.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    failures = 0
+    with XServer() as server:
+        for case in CASES:
+            window = Window(program, server.env)
+            try:
+                case(window)
+                print(f"PASS {case.__name__}")
+            except (CaseFailed, subprocess.SubprocessError) as failure:
+                failures += 1
+                print(f"FAIL {case.__name__}: {failure}")
+            finally:
+                window.close()
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
