@@ -1,3 +1,4 @@
+#include "bitmap.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -6,10 +7,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Scalable, with hand-tuned bitmaps where scaling would blur the small sizes.
-    QIcon icon(QStringLiteral(":/art/valdrek.svg"));
-    for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/art/icons/%1/valdrek.png").arg(size), QSize(size, size));
+    // Bitmaps only: an SVG icon would load the SVG engine at start.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(valdrek::loadPng(QStringLiteral(":/art/icons/%1/valdrek.png").arg(size)));
     app.setWindowIcon(icon);
     valdrek::MainWindow window;
     window.show();

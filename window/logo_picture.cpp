@@ -1,21 +1,19 @@
 #include "logo_picture.h"
 
+#include "bitmap.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace valdrek {
 namespace {
 
 constexpr QSize kLogoSize{153, 133};
 
-QPixmap renderLogo(qreal pixelRatio)
+QPixmap loadLogo(bool scaled)
 {
-    QPixmap pixmap(kLogoSize * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/art/logo.svg")).render(&painter, QRectF(QPointF(0, 0), kLogoSize));
+    QPixmap pixmap = loadPng(scaled ? QStringLiteral(":/art/logo@2x.png") : QStringLiteral(":/art/logo.png"));
+    pixmap.setDevicePixelRatio(scaled ? 2 : 1);
     return pixmap;
 }
 
@@ -29,10 +27,12 @@ LogoPicture::LogoPicture(QWidget* parent)
 
 void LogoPicture::paintEvent(QPaintEvent*)
 {
-    const qreal pixelRatio = devicePixelRatioF();
-    if (logo_.isNull() || logo_.devicePixelRatio() != pixelRatio)
-        logo_ = renderLogo(pixelRatio);
-    QPainter(this).drawPixmap(0, 0, logo_);
+    const bool scaled = devicePixelRatioF() > 1;
+    if (logo_.isNull() || (logo_.devicePixelRatio() > 1) != scaled)
+        logo_ = loadLogo(scaled);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(QPoint(0, 0), kLogoSize), logo_);
 }
 
 void LogoPicture::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

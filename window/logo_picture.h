@@ -5,8 +5,8 @@
 
 namespace valdrek {
 
-// The logo, drawn at its own size from the top-left corner and rendered for
-// the screen's pixel ratio so it stays crisp when the desktop is scaled.
+// The logo, drawn at its own size from the top-left corner; a scaled desktop
+// gets the double-size bitmap so it stays crisp.
 class LogoPicture : public QWidget {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap logo_; // rendered on first paint, and again when the pixel ratio changes
+    QPixmap logo_; // loaded on first paint, and again when the pixel ratio changes
     bool pressed_ = false;
 };
 

@@ -305,10 +305,17 @@ private slots:
         }
     }
 
-    void logoIsCompiledIn()
+    void logoIsDrawnAtItsOwnSizeFromTheTopLeft()
     {
-        QVERIFY(QFile::exists(QStringLiteral(":/art/logo.svg")));
-        QVERIFY(QFile::exists(QStringLiteral(":/art/valdrek.svg")));
+        QWidget* picture = form.control("Picture1");
+        const QImage shot = picture->grab().toImage();
+        const QColor background = picture->palette().color(QPalette::Window);
+        QCOMPARE(shot.size(), QSize(161, 137));
+        for (const QPoint inside : {QPoint(0, 0), QPoint(152, 132), QPoint(76, 66)})
+            QVERIFY2(shot.pixelColor(inside) != background,
+                qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+        for (const QPoint margin : {QPoint(153, 0), QPoint(0, 133), QPoint(160, 136)})
+            QCOMPARE(shot.pixelColor(margin), background);
     }
 
     void aboutMessageOpensOnTheLogoAndClosingItChangesNothing()
