@@ -15,6 +15,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core
     clang-14 libclang-rt-14-dev binutils dpkg-dev # fuzz run, hardening check (readelf), Debian package
+    desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
 )
 
 missing=()
