@@ -1,0 +1,233 @@
+#include "form_fixture.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString kDefaultRegload = QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)");
+const QString kDefaultShip = QStringLiteral(
+    "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+    "#INCLUDE     corvette.shp\r\n"
+    "\r\n");
+const QString kAttackOrder = QStringLiteral("ORDER  1,0,LASTSHIP,\"FixedAttack\",0,0,50,50,0\r\n");
+const QString kIndieCorvetteRegload
+    = QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\CT_Fast.pix\"\r\n"
+                     "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\CB_Fast.pix\"\r\n"
+                     "REGLOAD  ICorvetteMd,\"\\psg\\resource\\shapes\\corvasmI_RTO.lwo\",LWO2BRM");
+
+} // namespace
+
+class RegenerationTest : public QObject {
+    Q_OBJECT
+
+    valdrek::testing::FormFixture form;
+
+    bool orderControlsEnabled()
+    {
+        const bool enabled = form.control("Combo3")->isEnabled();
+        for (const char* name : {"Text8", "Label4", "Label5"}) {
+            if (form.control(name)->isEnabled() != enabled)
+                qFatal("%s is out of step with the order drop-down", name);
+        }
+        return enabled;
+    }
+
+private slots:
+    void initTestCase() { valdrek::testing::pinLocale(); }
+    void init() { QVERIFY(form.open()); }
+    void cleanup() { form.close(); }
+
+    void firstPassReplacesTheSamplesAndTheTargetLabel()
+    {
+        form.clickBackground();
+        QCOMPARE(form.regload(), kDefaultRegload);
+        QCOMPARE(form.ship(), kDefaultShip);
+        QCOMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("Target: (not required)"));
+    }
+
+    void interlocks_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("playerShip");
+        QTest::addColumn<bool>("insertOrder");
+        QTest::addColumn<bool>("hulkEnabled");
+        QTest::addColumn<QString>("ship");
+
+        QTest::newRow("tick player's ship")
+            << QStringList{} << "Check4" << true << false << false
+            << QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                              "#INCLUDE     corvette.shp\r\n"
+                              "PLAYER   LASTSHIP\r\n"
+                              "\r\n");
+        QTest::newRow("untick player's ship")
+            << QStringList{"Check4"} << "Check4" << false << true << true << kDefaultShip + kAttackOrder;
+        QTest::newRow("tick insert order on the player's ship")
+            << QStringList{"Check4"} << "Check6" << false << true << true << kDefaultShip + kAttackOrder;
+        QTest::newRow("tick insert order") << QStringList{} << "Check6" << false << true << true
+                                           << kDefaultShip + kAttackOrder;
+        QTest::newRow("untick insert order")
+            << QStringList{"Check6"} << "Check6" << false << false << true << kDefaultShip;
+    }
+
+    void interlocks()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, clicked);
+        QFETCH(bool, playerShip);
+        QFETCH(bool, insertOrder);
+        QFETCH(bool, hulkEnabled);
+        QFETCH(QString, ship);
+        for (const QString& name : before)
+            form.click(qPrintable(name));
+
+        form.click(qPrintable(clicked));
+
+        QCOMPARE(form.control<QCheckBox>("Check4")->isChecked(), playerShip);
+        QCOMPARE(form.control<QCheckBox>("Check6")->isChecked(), insertOrder);
+        QCOMPARE(orderControlsEnabled(), insertOrder);
+        QCOMPARE(form.control("Check7")->isEnabled(), hulkEnabled);
+        QCOMPARE(form.ship(), ship);
+    }
+
+    void everyCoordinateKeystrokeRegenerates()
+    {
+        form.typeOver("coordx", "");
+        QCOMPARE(form.ship().section(u'\r', 0, 0),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,00,000,000,0,0,0"));
+        QTest::keyClick(form.control("coordx"), Qt::Key_7);
+        QCOMPARE(form.ship().section(u'\r', 0, 0),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0"));
+    }
+
+    void destroyerAfterTugKeepsTheIndieBoxAndDropsTheTextures()
+    {
+        form.pick("Combo1", "tug");
+        form.click("Check5");
+        QCOMPARE(form.regload(),
+            QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix\"\r\n"
+                           "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix\"\r\n"
+                           "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM"));
+
+        form.pick("Combo1", "destroyer");
+        QVERIFY(form.control("Check5")->isEnabled());
+        QVERIFY(form.control<QCheckBox>("Check5")->isChecked());
+        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  UnoMd,"\psg\resource\shapes\uno_rto.lwo",LWO2BRM)"));
+    }
+
+    void cruiserDisablesTheIndieBoxAndCorvetteBringsItBack()
+    {
+        form.click("Check5");
+        QCOMPARE(form.regload(), kIndieCorvetteRegload);
+
+        form.pick("Combo1", "cruiser");
+        QVERIFY(!form.control("Check5")->isEnabled());
+        QVERIFY(form.control<QCheckBox>("Check5")->isChecked());
+        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
+
+        form.pick("Combo1", "corvette");
+        QVERIFY(form.control("Check5")->isEnabled());
+        QCOMPARE(form.regload(), kIndieCorvetteRegload);
+    }
+
+    void typedShipTypeWaitsForTheNextEvent_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("background click") << "background";
+        QTest::newRow("check box click") << "Check2";
+        QTest::newRow("text change") << "Text3";
+        QTest::newRow("list pick") << "Combo2";
+    }
+
+    void typedShipTypeWaitsForTheNextEvent()
+    {
+        QFETCH(QString, event);
+        form.clickBackground();
+        form.typeOver("Combo1", "tug");
+        QCOMPARE(form.regload(), kDefaultRegload);
+
+        if (event == u"background")
+            form.clickBackground();
+        else if (event == u"Check2")
+            form.click("Check2");
+        else if (event == u"Text3")
+            form.typeOver("Text3", "Tug1");
+        else
+            form.pick("Combo2", "Indie");
+        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  TugMd,"\psg\resource\shapes\PuffinI_rto.lwo",LWO2BRM)"));
+    }
+
+    void playerShipSuspendsTheHulk()
+    {
+        const QString hulkLine
+            = QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n");
+        form.click("Check7");
+        QCOMPARE(form.ship(), hulkLine + QStringLiteral("\r\n"));
+
+        form.click("Check4");
+        QVERIFY(form.control<QCheckBox>("Check7")->isChecked());
+        QCOMPARE(form.ship(),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                           "#INCLUDE     corvette.shp\r\n"
+                           "PLAYER   LASTSHIP\r\n"
+                           "\r\n"));
+
+        form.click("Check4");
+        QVERIFY(form.control<QCheckBox>("Check6")->isChecked());
+        QCOMPARE(form.ship(), hulkLine + QStringLiteral("\r\n") + kAttackOrder);
+    }
+
+    void targetCaptionFollowsTheOrderWhileTheOrderIsOff()
+    {
+        form.click("Check6");
+        form.pick("Combo3", "Approach target");
+        auto* targetLabel = form.control<QLabel>("Label4");
+        QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
+
+        form.click("Check6");
+        QVERIFY(!targetLabel->isEnabled());
+        QVERIFY(!form.control("Combo3")->isEnabled());
+        form.typeOver("Text2", "Ark");
+        QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
+        QCOMPARE(form.ship(),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                           "#INCLUDE     corvette.shp\r\n"
+                           "\r\n"));
+    }
+
+    void handEditIsDiscardedByTheNextPass()
+    {
+        form.clickBackground();
+        auto* ship = form.control<valdrek::ScriptBox>("Text1");
+        ship->setFocus();
+        QTest::keyClicks(ship, QStringLiteral("my own line"));
+        QVERIFY(form.ship().contains(QStringLiteral("my own line")));
+
+        form.clickBackground();
+        QCOMPARE(form.ship(), kDefaultShip);
+    }
+
+    void indiePatcomWithAnOrderAndATarget()
+    {
+        form.pick("Combo1", "patcom");
+        form.pick("Combo2", "Alliance");
+        form.click("Check5");
+        form.click("Check6");
+        form.pick("Combo3", "Approach target");
+        form.typeOver("Text8", "Base1");
+
+        QCOMPARE(form.regload(),
+            QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix\"\r\n"
+                           "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix\"\r\n"
+                           "REGLOAD  IPatcomMd,\"\\psg\\resource\\shapes\\patcomI_rto.lwo\",LWO2BRM"));
+        QCOMPARE(form.ship(),
+            QStringLiteral("CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n"
+                           "#INCLUDE     patcom.shp\r\n"
+                           "\r\n"
+                           "ORDER  1,0,LASTSHIP,\"Aproach\",0,0,50,50,0\r\n"
+                           "NAVTARGET  LASTSHIP,Base1"));
+    }
+};
+
+QTEST_MAIN(RegenerationTest)
+#include "regeneration_test.moc"

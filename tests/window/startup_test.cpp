@@ -1,0 +1,336 @@
+#include "form_fixture.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using valdrek::ScriptBox;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+    valdrek::testing::FormFixture form;
+
+private slots:
+    void initTestCase() { valdrek::testing::pinLocale(); }
+    void init() { QVERIFY(form.open()); }
+    void cleanup() { form.close(); }
+
+    void windowCaptionAndClientArea()
+    {
+        QCOMPARE(form.window().windowTitle(), QStringLiteral("Valdrek (v0.5) "));
+        QCOMPARE(form.window().size(), QSize(614, 507));
+        const Qt::WindowFlags flags = form.window().windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+    }
+
+    void controlsSitWhereTheFormPutsThem_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const char* name, const char* container, int left, int top, int width, int height) {
+            QTest::newRow(name) << QString::fromLatin1(container) << QRect(left, top, width, height);
+        };
+        row("Frame6", "", 0, 0, 9135, 975);
+        row("regline", "Frame6", 120, 240, 8895, 615);
+        row("Frame5", "", 0, 960, 9135, 2055);
+        row("Text1", "Frame5", 120, 240, 8895, 1695);
+        row("Text4", "", 480, 3120, 2655, 195);
+        row("Text2", "", 480, 3360, 2895, 285);
+        row("Text5", "", 480, 3720, 3015, 195);
+        row("Text3", "", 480, 3960, 2895, 285);
+        row("Text6", "", 480, 4320, 2655, 195);
+        row("Combo1", "", 480, 4560, 2895, 315);
+        row("Text7", "", 480, 4920, 2655, 195);
+        row("Combo2", "", 480, 5160, 2895, 315);
+        row("Picture1", "", 3600, 3480, 2415, 2055);
+        row("Frame1", "", 6000, 3360, 3135, 2175);
+        row("Check6", "Frame1", 240, 360, 2295, 255);
+        row("Label5", "Frame1", 240, 720, 2775, 255);
+        row("Combo3", "Frame1", 240, 960, 2655, 315);
+        row("Label4", "Frame1", 240, 1440, 2775, 255);
+        row("Text8", "Frame1", 240, 1680, 2655, 285);
+        row("Frame2", "", 480, 5520, 5415, 2055);
+        row("Check4", "Frame2", 240, 240, 2055, 255);
+        row("Check2", "Frame2", 240, 600, 2175, 255);
+        row("Check3", "Frame2", 240, 960, 2295, 255);
+        row("Check1", "Frame2", 240, 1320, 1935, 255);
+        row("Check7", "Frame2", 2760, 240, 1575, 255);
+        row("Check8", "Frame2", 2760, 600, 2175, 255);
+        row("Check5", "", 720, 7200, 1695, 255);
+        row("Frame3", "", 6000, 5520, 1695, 2055);
+        row("Label1", "Frame3", 120, 360, 135, 255);
+        row("coordx", "Frame3", 360, 360, 1095, 285);
+        row("Label2", "Frame3", 120, 840, 255, 255);
+        row("coordy", "Frame3", 360, 840, 1095, 285);
+        row("Label3", "Frame3", 120, 1320, 255, 255);
+        row("coordz", "Frame3", 360, 1320, 1095, 285);
+        row("Frame4", "", 7800, 5520, 1335, 2055);
+        row("Anglex", "Frame4", 240, 360, 855, 285);
+        row("Angley", "Frame4", 240, 840, 855, 285);
+        row("Anglez", "Frame4", 240, 1320, 855, 285);
+    }
+
+    void controlsSitWhereTheFormPutsThem()
+    {
+        QFETCH(QString, container);
+        QFETCH(QRect, twips);
+        QWidget* control = form.control(QTest::currentDataTag());
+        const QWidget* expectedParent = container.isEmpty() ? &form.window() : form.control(qPrintable(container));
+        QCOMPARE(control->parentWidget(), expectedParent);
+        QCOMPARE(control->geometry(),
+            QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+    }
+
+    void resizingMovesNothing()
+    {
+        const QRect before = form.control("Anglez")->geometry();
+        form.window().resize(900, 700);
+        QCOMPARE(form.control("Anglez")->geometry(), before);
+    }
+
+    void indieBoxIsDrawnAboveTheOptionsFrame()
+    {
+        QWidget* indieBox = form.control("Check5");
+        QCOMPARE(indieBox->parentWidget(), &form.window());
+        const QPoint centre = indieBox->geometry().center();
+        QVERIFY(form.control("Frame2")->geometry().contains(centre));
+        QCOMPARE(form.window().childAt(centre), indieBox);
+    }
+
+    void textsTooltipsAndEnabledStates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<bool>("enabled");
+        const auto row = [](const char* name, const char* text, const char* toolTip, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(text) << QString::fromLatin1(toolTip) << enabled;
+        };
+        row("Frame6", "Regloads:", "", true);
+        row("Frame5", "", "", true);
+        row("Text4", "Ship Name:", "", true);
+        row("Text2", "Dreadnaught CNV-301", "The ships name in the game. Spaces OK.", true);
+        row("Text5", "Sceneitem Name: (the name in the script)", "", true);
+        row("Text3", "Dreadnt", "The ship's name in the script. NO SPACES ALLOWED!", true);
+        row("Text6", "Ship Type:", "", true);
+        row("Combo1", "corvette", "Selects the type of ship... No shit!:-)", true);
+        row("Text7", "Allegiance:", "", true);
+        row("Combo2", "Navy", "Allegiance - how the ship appears on the contacts list.", true);
+        row("Frame1", "Order Selector", "", true);
+        row("Check6", "Insert order", "Click to insert an order.", true);
+        row("Label5", "Order:", "", false);
+        row("Combo3", "Attack target", "Select Order.", false);
+        row("Label4", "Target sceneitem: (not required)", "", false);
+        row("Text8", "", "Some orders require a target or navtarget to operate. Insert the target sceneitem here.",
+            false);
+        row("Frame2", "Options", "", true);
+        row("Check4", "The ship is player's ship", "The player pilots this ship.", true);
+        row("Check2", "The ship is indestructible", "The ship cannot be destroyed by normal means.", true);
+        row("Check3", "The ship is venting plasma",
+            "A plasma leak appears in the ship. (like when a ship is seriously hit)", true);
+        row("Check1", "Have the ship jump in", "The ship arrives with a lagrange point flash.", true);
+        row("Check7", "The ship is a hulk", "The ship is a hulk. No weapons, no shieds, nothing.", true);
+        row("Check8", "The ship is undetectable.", "The ship doesn't appear on the contact list. It can't be locked on.",
+            true);
+        row("Check5", "Apply indie textures", "The ship has an indie paint job.", true);
+        row("Frame3", "Coordinates:", "", true);
+        row("Label1", "X:", "", true);
+        row("coordx", "0", "The X-coordinate of the ship in meters.", true);
+        row("Label2", "Y:", "", true);
+        row("coordy", "0", "The Y-coordinate of the ship in meters.", true);
+        row("Label3", "Z:", "", true);
+        row("coordz", "0", "The Z-coordinate of the ship in meters.", true);
+        row("Frame4", "Angle:", "", true);
+        row("Anglex", "0", "Angle X", true);
+        row("Angley", "0", "Angle Y", true);
+        row("Anglez", "0", "Angle Z", true);
+    }
+
+    void textsTooltipsAndEnabledStates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, toolTip);
+        QFETCH(bool, enabled);
+        QWidget* control = form.control(QTest::currentDataTag());
+        QString shown;
+        if (auto* frame = qobject_cast<QGroupBox*>(control))
+            shown = frame->title();
+        else if (auto* box = qobject_cast<QLineEdit*>(control))
+            shown = box->text();
+        else if (auto* dropDown = qobject_cast<QComboBox*>(control))
+            shown = dropDown->currentText();
+        else if (auto* checkBox = qobject_cast<QCheckBox*>(control))
+            shown = checkBox->text();
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            shown = label->text();
+        else
+            QFAIL("unexpected kind of control");
+        QCOMPARE(shown, text);
+        QCOMPARE(control->toolTip(), toolTip);
+        QCOMPARE(control->isEnabled(), enabled);
+        if (auto* checkBox = qobject_cast<QCheckBox*>(control))
+            QVERIFY(!checkBox->isChecked());
+    }
+
+    void outputBoxesShowTheSampleTexts()
+    {
+        QCOMPARE(form.regload(), QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
+        QCOMPARE(form.ship(),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"
+                           "#INCLUDE  corvette.shp\r\n"));
+        QCOMPARE(form.control("regline")->toolTip(), QStringLiteral("Place these at the beginning of the script."));
+    }
+
+    void outputAndCaptionBoxesReadAsPartOfTheForm()
+    {
+        const QColor formColour = form.window().palette().color(QPalette::Window);
+        for (const char* name : {"regline", "Text1"}) {
+            auto* box = form.control<ScriptBox>(name);
+            QCOMPARE(box->frameShape(), QFrame::NoFrame);
+            QVERIFY(!box->isReadOnly());
+            QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(box->palette().color(QPalette::Base), formColour);
+        }
+        QCOMPARE(form.control<ScriptBox>("regline")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(form.control<ScriptBox>("Text1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        for (const char* name : {"Text4", "Text5", "Text6", "Text7"}) {
+            auto* box = form.control<QLineEdit>(name);
+            QVERIFY(box->isReadOnly());
+            QVERIFY(!box->hasFrame());
+            QCOMPARE(box->palette().color(QPalette::Base), formColour);
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        }
+    }
+
+    void listsAreFilledWithoutChangingTheTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Combo1") << "corvette"
+                                << QStringList{"C-fighter", "corvette", "COSA patcom", "cruiser", "destroyer",
+                                       "freighter", "fuel transporter", "patcom", "S-fighter", "small freighter",
+                                       "tug"};
+        QTest::newRow("Combo2") << "Navy" << QStringList{"Alliance", "COSA", "Indie", "Navy", "Neutral"};
+        QTest::newRow("Combo3") << "Attack target"
+                                << QStringList{"Attack target", "Approach target", "Dock with target",
+                                       "Collide with target", "Gun Platform", "Drift"};
+    }
+
+    void listsAreFilledWithoutChangingTheTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, entries);
+        auto* dropDown = form.control<QComboBox>(QTest::currentDataTag());
+        QVERIFY(dropDown->isEditable());
+        QCOMPARE(dropDown->currentText(), text);
+        QStringList shown;
+        for (int i = 0; i < dropDown->count(); ++i)
+            shown << dropDown->itemText(i);
+        QCOMPARE(shown, entries);
+    }
+
+    void focusStartsInTheShipNameAndTabFollowsTheFormOrder()
+    {
+        QCOMPARE(QApplication::focusWidget(), form.control("Text2"));
+        // The order drop-down and the target box are disabled at start, so Tab skips them.
+        const QStringList expected{"Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
+            "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5", "Check6",
+            "Text1", "regline", "Check7", "Check8", "Picture1", "Text2"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void orderControlsJoinTheTabOrderWhenEnabled()
+    {
+        form.click("Check6");
+        form.control("Check5")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.control("Combo3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.control("Check6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.control("Text8"));
+    }
+
+    void inputsAndOutputsHaveAccessibleNames_data()
+    {
+        QTest::addColumn<QString>("accessibleName");
+        const auto row = [](const char* name, const char* accessibleName) {
+            QTest::newRow(name) << QString::fromLatin1(accessibleName);
+        };
+        row("regline", "Regloads");
+        row("Text2", "Ship Name");
+        row("Text3", "Sceneitem Name");
+        row("Combo1", "Ship Type");
+        row("Combo2", "Allegiance");
+        row("Combo3", "Order");
+        row("Text8", "Target sceneitem");
+        row("coordx", "X coordinate");
+        row("coordy", "Y coordinate");
+        row("coordz", "Z coordinate");
+        row("Anglex", "Angle X");
+        row("Angley", "Angle Y");
+        row("Anglez", "Angle Z");
+    }
+
+    void inputsAndOutputsHaveAccessibleNames()
+    {
+        QFETCH(QString, accessibleName);
+        QCOMPARE(form.control(QTest::currentDataTag())->accessibleName(), accessibleName);
+        QVERIFY(!form.control("Text1")->accessibleName().isEmpty());
+    }
+
+    void noCaptionHasAnAccessKey()
+    {
+        for (QWidget* control : form.window().findChildren<QWidget*>()) {
+            QString caption;
+            if (auto* frame = qobject_cast<QGroupBox*>(control))
+                caption = frame->title();
+            else if (auto* checkBox = qobject_cast<QCheckBox*>(control))
+                caption = checkBox->text();
+            else if (auto* label = qobject_cast<QLabel*>(control))
+                caption = label->text();
+            QVERIFY2(!caption.contains(u'&'), qPrintable(control->objectName()));
+        }
+    }
+
+    void logoIsCompiledIn()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/art/logo.svg")));
+        QVERIFY(QFile::exists(QStringLiteral(":/art/valdrek.svg")));
+    }
+
+    void aboutMessageOpensOnTheLogoAndClosingItChangesNothing()
+    {
+        QString shownText;
+        int buttons = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownText = box->text();
+            buttons = static_cast<int>(box->buttons().size());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(form.control("Picture1"), Qt::LeftButton, {}, QPoint(20, 20));
+
+        QVERIFY(shownText.contains(QStringLiteral("Valdrek (v0.5)")));
+        QCOMPARE(buttons, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.regload(), QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
+        QCOMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("Target sceneitem: (not required)"));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

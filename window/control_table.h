@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRect>
+
+#include <span>
+
+namespace valdrek {
+
+enum class ControlKind {
+    Frame,
+    ScriptBox, // generated output, multi-line
+    CaptionBox, // read-only text standing in for a label
+    TextBox,
+    DropDown,
+    Picture,
+    CheckBox,
+    Label,
+};
+
+enum class ControlExtra {
+    None,
+    SortedList,
+    VerticalScrollBar,
+};
+
+// Positions and sizes as the form was laid out, in twips.
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr QRect toPixels(TwipRect twips)
+{
+    return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+        twips.height / kTwipsPerPixel};
+}
+
+struct ControlDefinition {
+    const char* name;
+    ControlKind kind;
+    const char* container; // null: the window itself
+    TwipRect twips;
+    const char* text; // caption or initial text
+    const char* toolTip;
+    const char* accessibleName; // for the inputs and outputs that have no caption of their own
+    bool enabled = true;
+    ControlExtra extra = ControlExtra::None;
+};
+
+inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
+
+// In creation order: every container comes before its children, and later
+// controls are stacked above earlier ones.
+std::span<const ControlDefinition> controlTable();
+
+} // namespace valdrek
