@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder into a folder of its own and
+# checks its control fields and that it installs the program and its desktop
+# integration.
+# usage: check_deb.sh BUILD_DIR OUTPUT_DIR
+set -euo pipefail
+
+build_dir=$1
+output_dir=$2
+
+rm -rf "$output_dir"
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$output_dir" >/dev/null
+shopt -s nullglob
+debs=("$output_dir"/valdrek_0.5_*.deb)
+if ((${#debs[@]} != 1)); then
+    echo "expected one valdrek_0.5_*.deb in $output_dir" >&2
+    exit 1
+fi
+
+failures=0
+expect() {
+    local what=$1 pattern=$2 listing=$3
+    grep -Eq "$pattern" <<<"$listing" || {
+        echo "missing $what ($pattern)" >&2
+        failures=$((failures + 1))
+    }
+}
+
+info=$(dpkg-deb -I "${debs[0]}")
+expect "package name" '^ Package: valdrek$' "$info"
+expect "version" '^ Version: 0\.5$' "$info"
+expect "maintainer" '^ Maintainer: The Valdrek developers <valdrek@users\.noreply\.github\.com>$' "$info"
+expect "section" '^ Section: ' "$info"
+expect "Qt runtime dependency" '^ Depends: .*libqt6widgets6' "$info"
+expect "platform plugin dependency" '^ Depends: .*qt6-qpa-plugins' "$info"
+
+contents=$(dpkg-deb -c "${debs[0]}")
+expect "program" ' \./usr/bin/valdrek$' "$contents"
+expect "desktop entry" ' \./usr/share/applications/[^/]+\.desktop$' "$contents"
+expect "metainfo" ' \./usr/share/metainfo/[^/]+\.metainfo\.xml$' "$contents"
+expect "bitmap icon" ' \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/[^/]+\.png$' "$contents"
+expect "scalable icon" ' \./usr/share/icons/hicolor/scalable/apps/[^/]+\.svg$' "$contents"
+expect "copyright" ' \./usr/share/doc/valdrek/copyright$' "$contents"
+
+((failures == 0)) && echo "packaged: ${debs[0]##*/}"
+exit $((failures > 0))
