@@ -36,6 +36,7 @@ expect "platform plugin dependency" '^ Depends: .*qt6-qpa-plugins' "$info"
 
 contents=$(dpkg-deb -c "${debs[0]}")
 expect "program" ' \./usr/bin/valdrek$' "$contents"
+expect "batch program" ' \./usr/bin/valdrek-batch$' "$contents"
 expect "desktop entry" ' \./usr/share/applications/[^/]+\.desktop$' "$contents"
 expect "metainfo" ' \./usr/share/metainfo/[^/]+\.metainfo\.xml$' "$contents"
 expect "bitmap icon" ' \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/[^/]+\.png$' "$contents"
