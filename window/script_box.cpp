@@ -18,6 +18,21 @@ QString withCrLf(QString raw)
     return raw;
 }
 
+// Qt's default wrapping (at word boundaries, else anywhere) grows sharply
+// slower with the length of a run it cannot break: a 32,767-digit coordinate
+// took seconds a keystroke. Such text wraps anywhere instead.
+QTextOption::WrapMode wrapModeFor(const QString& text)
+{
+    constexpr qsizetype kLongestWordWrappedRun = 1000;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWordWrappedRun)
+            return QTextOption::WrapAnywhere;
+    }
+    return QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 } // namespace
 
 ScriptBox::ScriptBox(QWidget* parent)
@@ -35,8 +50,10 @@ QString ScriptBox::scriptText() const { return withCrLf(document()->toRawText())
 void ScriptBox::setScriptText(const QString& text)
 {
     // Skipping an unchanged text keeps the author's scroll position and selection.
-    if (text != scriptText())
-        setPlainText(text);
+    if (text == scriptText())
+        return;
+    setWordWrapMode(wrapModeFor(text));
+    setPlainText(text);
 }
 
 QMimeData* ScriptBox::createMimeDataFromSelection() const

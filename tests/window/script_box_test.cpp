@@ -99,6 +99,28 @@ private slots:
         QCOMPARE(handedOut->data(QStringLiteral("text/plain")), QByteArray("LASTSHIP\r\n\r\nORD"));
     }
 
+    void wrapsAtWordsUnlessARunIsTooLongForIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("wrapMode");
+        QTest::newRow("script") << "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\"\r\n"
+                                << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::newRow("long words") << QStringLiteral("word ").repeated(10000)
+                                    << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QTest::newRow("32,767 digits") << QString(32767, u'7') << int(QTextOption::WrapAnywhere);
+    }
+
+    void wrapsAtWordsUnlessARunIsTooLongForIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, wrapMode);
+        valdrek::ScriptBox box;
+        box.setScriptText(text);
+        QCOMPARE(int(box.wordWrapMode()), wrapMode);
+        box.setScriptText(QStringLiteral("short again"));
+        QCOMPARE(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
     void outputTextCanBeEditedDraggedAndDropped()
     {
         for (const char* name : {"regline", "Text1"}) {
