@@ -48,16 +48,16 @@ ScaledCoordinate scaleCoordinate(std::string_view metres)
     std::string_view newFraction = dropTrailingZeros(fraction.substr(movedDigits.size()));
 
     std::string_view newWhole = dropLeadingZeros(whole);
-    if (newWhole.empty()) {
+    if (newWhole.empty())
         movedDigits = dropLeadingZeros(movedDigits);
-        if (movedDigits.empty())
-            padding = {};
+    if (newWhole.empty() && movedDigits.empty()) {
+        newWhole = "0"; // nothing but zeros before the point
+        padding = {};
     }
-    const bool wholeIsZero = newWhole.empty() && movedDigits.empty() && padding.empty();
 
     return {{
         sign,
-        wholeIsZero ? std::string_view{"0"} : newWhole,
+        newWhole,
         movedDigits,
         padding,
         newFraction.empty() ? std::string_view{} : std::string_view{"."},
