@@ -10,15 +10,10 @@ const QString kSampleRegload
 
 } // namespace
 
-class DropDownTest : public QObject {
+class DropDownTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
-    valdrek::testing::FormFixture form;
-
 private slots:
-    void initTestCase() { valdrek::testing::pinLocale(); }
-    void init() { QVERIFY(form.open()); }
-    void cleanup() { form.close(); }
 
     void typedTextStaysAsTypedAndRaisesNothing_data()
     {

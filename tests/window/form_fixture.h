@@ -80,4 +80,17 @@ private:
 
 inline void pinLocale() { QLocale::setDefault(QLocale::c()); }
 
+// A test class whose every test function gets a fresh window.
+class FormTest : public QObject {
+    Q_OBJECT
+
+protected:
+    FormFixture form;
+
+private slots:
+    void initTestCase() { pinLocale(); }
+    void init() { QVERIFY(form.open()); }
+    void cleanup() { form.close(); }
+};
+
 } // namespace valdrek::testing

@@ -17,10 +17,8 @@ const QString kIndieCorvetteRegload
 
 } // namespace
 
-class RegenerationTest : public QObject {
+class RegenerationTest : public valdrek::testing::FormTest {
     Q_OBJECT
-
-    valdrek::testing::FormFixture form;
 
     bool orderControlsEnabled()
     {
@@ -33,9 +31,6 @@ class RegenerationTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { valdrek::testing::pinLocale(); }
-    void init() { QVERIFY(form.open()); }
-    void cleanup() { form.close(); }
 
     void firstPassReplacesTheSamplesAndTheTargetLabel()
     {

@@ -13,15 +13,10 @@ public:
 
 } // namespace
 
-class ScriptBoxTest : public QObject {
+class ScriptBoxTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
-    valdrek::testing::FormFixture form;
-
 private slots:
-    void initTestCase() { valdrek::testing::pinLocale(); }
-    void init() { QVERIFY(form.open()); }
-    void cleanup() { form.close(); }
 
     void scriptTextIsExactlyWhatWasSet_data()
     {

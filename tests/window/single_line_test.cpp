@@ -15,19 +15,15 @@ QLineEdit* editField(QWidget* control)
 
 } // namespace
 
-class SingleLineTest : public QObject {
+class SingleLineTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
-    valdrek::testing::FormFixture form;
-
 private slots:
-    void initTestCase() { valdrek::testing::pinLocale(); }
     void init()
     {
         QVERIFY(form.open());
         form.click("Check6"); // enables the order drop-down and the target box
     }
-    void cleanup() { form.close(); }
 
     void pasteKeepsTheFirstLine_data()
     {

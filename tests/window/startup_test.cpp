@@ -10,15 +10,10 @@
 
 using valdrek::ScriptBox;
 
-class StartupTest : public QObject {
+class StartupTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
-    valdrek::testing::FormFixture form;
-
 private slots:
-    void initTestCase() { valdrek::testing::pinLocale(); }
-    void init() { QVERIFY(form.open()); }
-    void cleanup() { form.close(); }
 
     void windowCaptionAndClientArea()
     {
