@@ -20,6 +20,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
+from xvfb import XServer  # noqa: E402
+
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 0x00080000
 CW_EVENT_MASK = 0x00000800
@@ -79,19 +82,6 @@ class XConnection:
                 return None
 
 
-def start_x_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-br", "-noreset", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        raise RuntimeError("Xvfb did not start")
-    return server, display
-
-
 def one_start(program, display, env):
     """Seconds to the first frame and peak RSS in KiB of one start of the program."""
     x = XConnection(display)
@@ -115,20 +105,15 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     programs = {"valdrek": os.path.join(build, "app", "valdrek"),
                 "bare window": os.path.join(build, "bench", "bare_window")}
-    server, display = start_x_server()
-    env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", LC_ALL="C")
     results = {name: ([], []) for name in programs}
-    try:
+    with XServer("-br") as server:
         for name, program in programs.items():  # one unmeasured start each fills the file cache
-            one_start(program, display, env)
+            one_start(program, server.display, server.env)
         for _ in range(runs):
             for name, program in programs.items():
-                shown, rss = one_start(program, display, env)
+                shown, rss = one_start(program, server.display, server.env)
                 results[name][0].append(shown)
                 results[name][1].append(rss)
-    finally:
-        server.terminate()
-        server.wait()
 
     medians = {}
     for name, (times, rss) in results.items():

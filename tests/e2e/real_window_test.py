@@ -15,6 +15,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from xvfb import XServer, stop  # noqa: E402
+
 TWIPS_PER_PIXEL = 15
 
 # Left, top, width, height in twips from the window's top-left corner.
@@ -73,36 +76,6 @@ class CaseFailed(Exception):
 def run(*command, env, timeout=20, stdin=None):
     return subprocess.run(command, env=env, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=timeout, check=True).stdout
-
-
-class XServer:
-    """Xvfb on the first free display, chosen by the server itself."""
-
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", LC_ALL="C")
-        return self
-
-    def __exit__(self, *_):
-        stop(self.process)
-
-
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class Window:
