@@ -1,7 +1,5 @@
 #include "form_state.h"
 
-#include "catalogue.h"
-
 #include <string>
 #include <variant>
 
@@ -52,13 +50,12 @@ bool fillCell(
         column.field);
 }
 
-// What the window's handlers make of these values: the indie box follows the
-// ship type, and the player's ship can be neither a hulk nor given an order.
+// What the window's handlers make of these values: the player's ship can be
+// neither a hulk nor given an order. (The indie box needs nothing here: the
+// resolver gives it the ship type's state, and a type outside the catalogue
+// keeps the form's initial, enabled box.)
 void applyInterlocks(ShipRequest& form, std::size_t row, Diagnostics& diagnostics)
 {
-    const catalogue::ShipType* type = catalogue::findShipType(form.shipType);
-    form.indieTexturesEnabled = type ? type->indieBoxEnabled : ShipRequest{}.indieTexturesEnabled;
-
     form.hulkEnabled = !form.playerShip;
     if (form.playerShip && form.insertOrder) {
         diagnostics.warning(

@@ -18,8 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # No library names the platform plugins, yet without them no window opens.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/valdrek RENAME copyright)
-endif()
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/valdrek RENAME copyright)
 
 include(CPack)

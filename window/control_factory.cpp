@@ -27,19 +27,16 @@ QWidget* createControl(const ControlDefinition& control, QWidget* container)
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return box;
     }
-    case ControlKind::CaptionBox: {
-        auto* box = new SingleLineEdit(container);
-        box->setText(text);
-        box->setCursorPosition(0);
-        box->setReadOnly(true);
-        box->setFrame(false);
-        useFormBackground(*box);
-        return box;
-    }
+    case ControlKind::CaptionBox:
     case ControlKind::TextBox: {
         auto* box = new SingleLineEdit(container);
         box->setText(text);
         box->setCursorPosition(0);
+        if (control.kind == ControlKind::CaptionBox) {
+            box->setReadOnly(true);
+            box->setFrame(false);
+            useFormBackground(*box);
+        }
         return box;
     }
     case ControlKind::DropDown: {

@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
