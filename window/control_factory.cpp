@@ -1,7 +1,6 @@
 #include "control_factory.h"
 
 #include "check_box.h"
-#include "control_table.h"
 #include "drop_down.h"
 #include "form_background.h"
 #include "logo_picture.h"

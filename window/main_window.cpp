@@ -4,7 +4,7 @@
 #include "catalogue.h"
 #include "check_box.h"
 #include "control_factory.h"
-#include "control_table.h"
+#include "form_definition.h"
 #include "drop_down.h"
 #include "form_font.h"
 #include "logo_picture.h"
@@ -21,11 +21,6 @@
 
 namespace valdrek {
 namespace {
-
-// Controls that cannot take the focus, and disabled ones, are skipped by Qt.
-constexpr std::array kTabOrder{"Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
-    "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5", "Combo3", "Check6",
-    "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
 
 template <typename Rows, typename Projection> QStringList listTexts(const Rows& rows, Projection listText)
 {
@@ -54,9 +49,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::arrangeTabOrder()
 {
-    for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
-        QWidget::setTabOrder(findChild<QWidget*>(QLatin1StringView(kTabOrder[i - 1])),
-            findChild<QWidget*>(QLatin1StringView(kTabOrder[i])));
+    const auto order = tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const auto control = [this](std::string_view name) {
+            return findChild<QWidget*>(QLatin1StringView(name.data(), qsizetype(name.size())));
+        };
+        QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
     }
 }
 

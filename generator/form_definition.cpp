@@ -1,4 +1,4 @@
-#include "control_table.h"
+#include "form_definition.h"
 
 #include <array>
 
@@ -78,8 +78,14 @@ constexpr std::array kControls{
     ControlDefinition{"Anglez", TextBox, "Frame4", {240, 1320, 855, 285}, "0", "Angle Z", "Angle Z"},
 };
 
+constexpr std::array<std::string_view, 27> kTabOrder{"Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3",
+    "coordx", "coordy", "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
+    "Combo3", "Check6", "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
+
 } // namespace
 
 std::span<const ControlDefinition> controlTable() { return kControls; }
+
+std::span<const std::string_view> tabOrder() { return kTabOrder; }
 
 } // namespace valdrek

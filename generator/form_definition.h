@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QRect>
-
 #include <span>
+#include <string_view>
 
 namespace valdrek {
 
@@ -33,12 +32,6 @@ struct TwipRect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr QRect toPixels(TwipRect twips)
-{
-    return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
-        twips.height / kTwipsPerPixel};
-}
-
 struct ControlDefinition {
     const char* name;
     ControlKind kind;
@@ -56,5 +49,9 @@ inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 // In creation order: every container comes before its children, and later
 // controls are stacked above earlier ones.
 std::span<const ControlDefinition> controlTable();
+
+// Control names in the order the Tab key visits them. Controls that cannot take
+// the focus, and disabled ones, are skipped when tabbing.
+std::span<const std::string_view> tabOrder();
 
 } // namespace valdrek
