@@ -1,0 +1,22 @@
+#pragma once
+
+#include "request_field.h"
+#include "ship_request.h"
+
+#include <string>
+#include <vector>
+
+namespace valdrek {
+
+struct FieldProblem {
+    RequestField field;
+    std::string message; // one sentence: what is wrong and what to type instead
+};
+
+// What in the request would break the script or be read wrongly by the game.
+// It only informs: the script is written as typed all the same. Fields that do
+// not reach the script (the order and its target while no order is inserted)
+// are not checked. At most one problem per field, in RequestField order.
+std::vector<FieldProblem> checkFields(const ShipRequest& request);
+
+} // namespace valdrek
