@@ -1,4 +1,4 @@
-#include "bitmap.h"
+#include "form_style.h"
 #include "main_window.h"
 
 #include <QApplication>

@@ -5,14 +5,13 @@
 //
 // usage: keystroke_bench [KEYS_WITH_DEFAULT_CONTENT [KEYS_WITH_FULL_INPUTS]]
 
-#include "main_window.h"
+#include "check_box.h"
+#include "drop_down.h"
 #include "script_box.h"
+#include "single_line_edit.h"
+#include "window_driver.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QLocale>
 #include <QTest>
 
 #include <algorithm>
@@ -34,14 +33,6 @@ struct Timings {
     std::vector<double> passAndRepaint;
 };
 
-template <typename Widget> Widget& control(QWidget& window, const char* name)
-{
-    auto* widget = qobject_cast<Widget*>(window.findChild<QWidget*>(QString::fromLatin1(name)));
-    if (!widget)
-        throw std::runtime_error(std::string("no control named ") + name);
-    return *widget;
-}
-
 double microseconds(Clock::duration duration) { return std::chrono::duration<double, std::micro>(duration).count(); }
 
 double percentile(std::vector<double> values, double fraction)
@@ -53,10 +44,10 @@ double percentile(std::vector<double> values, double fraction)
 
 // Alternates Backspace and a digit at the end of coordx, so that every key
 // changes the text and the text never outgrows the line edit's limit.
-Timings typeKeys(valdrek::MainWindow& window, int keys)
+Timings typeKeys(const valdrek::FormControls& form, int keys)
 {
-    auto& coordx = control<QLineEdit>(window, "coordx");
-    auto& ship = dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("Text1")));
+    valdrek::SingleLineEdit& coordx = *form.coordx;
+    const valdrek::ScriptBox& ship = *form.Text1;
     coordx.setFocus();
     QTest::keyClick(&coordx, Qt::Key_End);
     QApplication::processEvents();
@@ -78,17 +69,15 @@ Timings typeKeys(valdrek::MainWindow& window, int keys)
     return timings;
 }
 
-void measure(const char* title, const std::function<void(valdrek::MainWindow&)>& prepare, int keys)
+void measure(const char* title, const std::function<void(const valdrek::FormControls&)>& prepare, int keys)
 {
-    valdrek::MainWindow window;
-    window.show();
-    prepare(window);
+    valdrek::testing::WindowDriver driver;
+    const valdrek::FormControls& form = driver.controls();
+    prepare(form);
     QApplication::processEvents();
-    typeKeys(window, 2); // warm-up
-    const Timings timings = typeKeys(window, keys);
-    const qsizetype outputBytes
-        = dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("Text1"))).scriptText().size()
-        + dynamic_cast<valdrek::ScriptBox&>(*window.findChild<QWidget*>(QStringLiteral("regline"))).scriptText().size();
+    typeKeys(form, 2); // warm-up
+    const Timings timings = typeKeys(form, keys);
+    const qsizetype outputBytes = form.Text1->scriptText().size() + form.regline->scriptText().size();
     std::printf("%s (%d keys, %lld characters of output)\n", title, keys, static_cast<long long>(outputBytes));
     std::printf("  key to both boxes rewritten:  median %9.1f us   p95 %9.1f us\n", percentile(timings.pass, 0.5),
         percentile(timings.pass, 0.95));
@@ -96,23 +85,23 @@ void measure(const char* title, const std::function<void(valdrek::MainWindow&)>&
         percentile(timings.passAndRepaint, 0.5), percentile(timings.passAndRepaint, 0.95));
 }
 
-void defaultContent(valdrek::MainWindow&) { }
+void defaultContent(const valdrek::FormControls&) { }
 
 // Every text box and every drop-down's edit field at the line edit's limit,
 // with the options, the indie paint job and the order ticked so that every
 // line of both texts is written.
-void fillEveryInput(valdrek::MainWindow& window, const QString& pattern)
+void fillEveryInput(const valdrek::FormControls& form, const QString& pattern)
 {
     QString full;
     while (full.size() < kLongest)
         full += pattern;
     full.truncate(kLongest);
-    for (const char* name : {"Check1", "Check2", "Check3", "Check5", "Check6", "Check8"})
-        control<QCheckBox>(window, name).setChecked(true);
-    for (const char* name : {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez"})
-        control<QLineEdit>(window, name).setText(full);
-    for (const char* name : {"Combo1", "Combo2", "Combo3"})
-        control<QComboBox>(window, name).setEditText(full);
+    for (valdrek::CheckBox* box : {form.Check1, form.Check2, form.Check3, form.Check5, form.Check6, form.Check8})
+        box->setChecked(true);
+    for (valdrek::SingleLineEdit* box : form.textInputs())
+        box->setText(full);
+    for (valdrek::DropDown* dropDown : form.dropDowns())
+        dropDown->setEditText(full);
 }
 
 } // namespace
@@ -122,7 +111,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QLocale::setDefault(QLocale::c());
+    valdrek::testing::pinLocale();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int defaultKeys = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int fullKeys = argc > 2 ? std::atoi(argv[2]) : 20;
@@ -131,11 +120,11 @@ int main(int argc, char** argv)
         // Words give the output boxes places to wrap; one unbroken run of digits gives none.
         measure(
             "Every input filled to 32,767 characters of words",
-            [](valdrek::MainWindow& window) { fillEveryInput(window, QStringLiteral("Dreadnaught CNV-301 ")); },
+            [](const valdrek::FormControls& form) { fillEveryInput(form, QStringLiteral("Dreadnaught CNV-301 ")); },
             fullKeys);
         measure(
             "Every input filled to 32,767 digits",
-            [](valdrek::MainWindow& window) { fillEveryInput(window, QStringLiteral("7")); }, fullKeys);
+            [](const valdrek::FormControls& form) { fillEveryInput(form, QStringLiteral("7")); }, fullKeys);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "keystroke_bench: %s\n", error.what());
         return 1;

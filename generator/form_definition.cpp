@@ -1,5 +1,8 @@
 #include "form_definition.h"
 
+#include "catalogue.h"
+
+#include <algorithm>
 #include <array>
 
 namespace valdrek {
@@ -20,7 +23,7 @@ constexpr std::array kControls{
         "Place these at the beginning of the script.", "Regloads"},
     ControlDefinition{"Frame5", Frame, nullptr, {0, 960, 9135, 2055}, "", "", ""},
     ControlDefinition{"Text1", ScriptBox, "Frame5", {120, 240, 8895, 1695}, kSampleShip, "", "Ship script", true,
-        ControlExtra::VerticalScrollBar},
+        ListSource::None, false, true},
     ControlDefinition{"Text4", CaptionBox, nullptr, {480, 3120, 2655, 195}, "Ship Name:", "", ""},
     ControlDefinition{"Text2", TextBox, nullptr, {480, 3360, 2895, 285}, "Dreadnaught CNV-301",
         "The ships name in the game. Spaces OK.", "Ship Name"},
@@ -30,17 +33,20 @@ constexpr std::array kControls{
         "The ship's name in the script. NO SPACES ALLOWED!", "Sceneitem Name"},
     ControlDefinition{"Text6", CaptionBox, nullptr, {480, 4320, 2655, 195}, "Ship Type:", "", ""},
     ControlDefinition{"Combo1", DropDown, nullptr, {480, 4560, 2895, 315}, "corvette",
-        "Selects the type of ship... No shit!:-)", "Ship Type", true, ControlExtra::SortedList},
+        "Selects the type of ship... No shit!:-)", "Ship Type", true,
+        ListSource::ShipTypes, true},
     ControlDefinition{"Text7", CaptionBox, nullptr, {480, 4920, 2655, 195}, "Allegiance:", "", ""},
     ControlDefinition{"Combo2", DropDown, nullptr, {480, 5160, 2895, 315}, "Navy",
-        "Allegiance - how the ship appears on the contacts list.", "Allegiance", true, ControlExtra::SortedList},
+        "Allegiance - how the ship appears on the contacts list.", "Allegiance", true,
+        ListSource::Allegiances, true},
     ControlDefinition{"Picture1", Picture, nullptr, {3600, 3480, 2415, 2055}, "", "", ""},
     ControlDefinition{"Frame1", Frame, nullptr, {6000, 3360, 3135, 2175}, "Order Selector", "", ""},
     ControlDefinition{
         "Check6", CheckBox, "Frame1", {240, 360, 2295, 255}, "Insert order", "Click to insert an order.", ""},
     ControlDefinition{"Label5", Label, "Frame1", {240, 720, 2775, 255}, "Order:", "", "", false},
     ControlDefinition{
-        "Combo3", DropDown, "Frame1", {240, 960, 2655, 315}, "Attack target", "Select Order.", "Order", false},
+        "Combo3", DropDown, "Frame1", {240, 960, 2655, 315}, "Attack target", "Select Order.", "Order", false,
+        ListSource::Orders},
     ControlDefinition{
         "Label4", Label, "Frame1", {240, 1440, 2775, 255}, "Target sceneitem: (not required)", "", "", false},
     ControlDefinition{"Text8", TextBox, "Frame1", {240, 1680, 2655, 285}, "",
@@ -82,10 +88,45 @@ constexpr std::array<std::string_view, 27> kTabOrder{"Text2", "Text3", "Combo1",
     "coordx", "coordy", "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
     "Combo3", "Check6", "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
 
+static_assert(kControls.size() == kControlCount);
+
+constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The list texts are ASCII; "C-fighter" sorts before "corvette". No locale:
+// every front end shows the same order.
+bool caseIgnoredLess(std::string_view a, std::string_view b)
+{
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return asciiLower(x) < asciiLower(y); });
+}
+
 } // namespace
 
 std::span<const ControlDefinition> controlTable() { return kControls; }
 
 std::span<const std::string_view> tabOrder() { return kTabOrder; }
+
+std::vector<std::string_view> listEntries(const ControlDefinition& control)
+{
+    std::vector<std::string_view> entries;
+    switch (control.list) {
+    case ListSource::None:
+        break;
+    case ListSource::ShipTypes:
+        for (const catalogue::ShipType& type : catalogue::shipTypes())
+            entries.push_back(type.listText);
+        break;
+    case ListSource::Allegiances:
+        for (const catalogue::Allegiance& allegiance : catalogue::allegiances())
+            entries.push_back(allegiance.listText);
+        break;
+    case ListSource::Orders:
+        entries.assign(catalogue::orderList().begin(), catalogue::orderList().end());
+        break;
+    }
+    if (control.sortedList)
+        std::stable_sort(entries.begin(), entries.end(), caseIgnoredLess);
+    return entries;
+}
 
 } // namespace valdrek

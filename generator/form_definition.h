@@ -1,28 +1,40 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
+
+// The form as plain data: every control, its place, its texts and its state at
+// start, the lists, the tab order and the window itself. Each front end (the
+// Qt window, the web page) builds its form from this and nothing else.
+//
+// All texts are UTF-8 and null-terminated; an empty text is "" (never null),
+// except `container`, which is null for a control that sits on the window.
 
 namespace valdrek {
 
 enum class ControlKind {
-    Frame,
-    ScriptBox, // generated output, multi-line
-    CaptionBox, // read-only text standing in for a label
-    TextBox,
-    DropDown,
-    Picture,
+    Frame, // group frame with an optional caption; holds other controls
+    ScriptBox, // generated output: multi-line, editable, drag-out and drop-in
+    CaptionBox, // read-only single-line text box standing in for a label; takes the focus
+    TextBox, // single-line input
+    DropDown, // editable drop-down: pick from the list or type any text
+    Picture, // the logo; a click opens the about message
     CheckBox,
     Label,
 };
 
-enum class ControlExtra {
+// Which catalogue list fills a drop-down when the form is loaded.
+enum class ListSource {
     None,
-    SortedList,
-    VerticalScrollBar,
+    ShipTypes,
+    Allegiances,
+    Orders,
 };
 
-// Positions and sizes as the form was laid out, in twips.
+// Positions and sizes as the form was laid out, in twips relative to the
+// container's top-left corner (15 twips are one pixel at 96 dpi).
 struct TwipRect {
     int left;
     int top;
@@ -33,18 +45,23 @@ struct TwipRect {
 inline constexpr int kTwipsPerPixel = 15;
 
 struct ControlDefinition {
-    const char* name;
+    const char* name; // the form name: also the page's element id
     ControlKind kind;
-    const char* container; // null: the window itself
+    const char* container; // name of the enclosing frame; null: the window itself
     TwipRect twips;
-    const char* text; // caption or initial text
+    const char* text; // caption, or initial text of a box or a drop-down's edit field
     const char* toolTip;
     const char* accessibleName; // for the inputs and outputs that have no caption of their own
-    bool enabled = true;
-    ControlExtra extra = ControlExtra::None;
+    bool enabled = true; // at start
+    ListSource list = ListSource::None;
+    bool sortedList = false; // the list is shown sorted alphabetically, case ignored
+    bool verticalScrollBar = false; // always shown; otherwise a box has no scroll bar
 };
 
+inline constexpr const char* kWindowCaption = "Valdrek (v0.5) ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
+inline constexpr const char* kStartFocus = "Text2";
+inline constexpr std::size_t kControlCount = 38;
 
 // In creation order: every container comes before its children, and later
 // controls are stacked above earlier ones.
@@ -53,5 +70,9 @@ std::span<const ControlDefinition> controlTable();
 // Control names in the order the Tab key visits them. Controls that cannot take
 // the focus, and disabled ones, are skipped when tabbing.
 std::span<const std::string_view> tabOrder();
+
+// A drop-down's list entries in the order they are shown: the catalogue's
+// order, or sorted when the control asks for it. Empty for other controls.
+std::vector<std::string_view> listEntries(const ControlDefinition& control);
 
 } // namespace valdrek

@@ -31,6 +31,8 @@ struct ShipRequest {
 
     bool indieTexturesEnabled = true;
     bool hulkEnabled = true;
+
+    bool operator==(const ShipRequest&) const = default;
 };
 
 } // namespace valdrek

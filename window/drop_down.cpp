@@ -2,15 +2,12 @@
 
 #include "single_line_edit.h"
 
-#include <algorithm>
-
 namespace valdrek {
 
-DropDown::DropDown(bool sortedList, QWidget* parent)
+DropDown::DropDown(QWidget* parent)
     : QComboBox(parent)
-    , sortedList_(sortedList)
 {
-    setEditable(true);
+    // Makes the drop-down editable without first building a default edit field.
     setLineEdit(new SingleLineEdit(this));
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
@@ -19,13 +16,9 @@ DropDown::DropDown(bool sortedList, QWidget* parent)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
-void DropDown::fillList(QStringList entries)
+void DropDown::fillList(const QStringList& entries)
 {
     const QString editText = currentText();
-    if (sortedList_) {
-        std::stable_sort(entries.begin(), entries.end(),
-            [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
-    }
     addItems(entries);
     // Filling an empty list selects its first entry; the author's text stays.
     setCurrentIndex(-1);

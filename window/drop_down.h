@@ -12,13 +12,10 @@ class DropDown : public QComboBox {
     Q_OBJECT
 
 public:
-    DropDown(bool sortedList, QWidget* parent = nullptr);
+    explicit DropDown(QWidget* parent = nullptr);
 
-    // Fills the empty list, sorted if asked, without touching the edit text.
-    void fillList(QStringList entries);
-
-private:
-    bool sortedList_;
+    // Fills the empty list, in the order given, without touching the edit text.
+    void fillList(const QStringList& entries);
 };
 
 } // namespace valdrek

@@ -1,6 +1,6 @@
 #include "logo_picture.h"
 
-#include "bitmap.h"
+#include "form_style.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,67 +1,36 @@
 #include "main_window.h"
 
 #include "about_message.h"
-#include "catalogue.h"
 #include "check_box.h"
-#include "control_factory.h"
-#include "form_definition.h"
 #include "drop_down.h"
-#include "form_font.h"
+#include "form_style.h"
 #include "logo_picture.h"
-#include "qt_text.h"
 #include "regeneration.h"
+#include "single_line_edit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <array>
-#include <functional>
 #include <utility>
 
 namespace valdrek {
-namespace {
-
-template <typename Rows, typename Projection> QStringList listTexts(const Rows& rows, Projection listText)
-{
-    QStringList list;
-    for (const auto& row : rows)
-        list << toQString(std::invoke(listText, row));
-    return list;
-}
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Valdrek (v0.5) "));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
     setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
-    createControls(*this);
-    form_ = findFormControls(*this);
-    findChild<QWidget*>(QStringLiteral("Check5"))->raise();
-    arrangeTabOrder();
-    findChild<QWidget*>(QStringLiteral("Text2"))->setFocus();
+    form_ = buildForm(*this);
     Form_Load();
     connectHandlers();
-}
-
-void MainWindow::arrangeTabOrder()
-{
-    const auto order = tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        const auto control = [this](std::string_view name) {
-            return findChild<QWidget*>(QLatin1StringView(name.data(), qsizetype(name.size())));
-        };
-        QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
-    }
 }
 
 void MainWindow::connectHandlers()
 {
     using Handler = void (MainWindow::*)();
-    const std::array<std::pair<QLineEdit*, Handler>, 9> textHandlers{{
+    const std::array<std::pair<SingleLineEdit*, Handler>, 9> textHandlers{{
         {form_.Text2, &MainWindow::Text2_Change},
         {form_.Text3, &MainWindow::Text3_Change},
         {form_.Text8, &MainWindow::Text8_Change},
@@ -96,8 +65,7 @@ void MainWindow::connectHandlers()
     for (const auto& [box, handler] : clickHandlers)
         connect(box, &CheckBox::clickRaised, this, handler, Qt::DirectConnection);
 
-    connect(
-        findChild<LogoPicture*>(QStringLiteral("Picture1")), &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
+    connect(form_.Picture1, &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
 }
 
 // A click counts for the form only when it starts and ends on its background.
@@ -117,9 +85,7 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
 
 void MainWindow::Form_Load()
 {
-    form_.Combo1->fillList(listTexts(catalogue::shipTypes(), &catalogue::ShipType::listText));
-    form_.Combo2->fillList(listTexts(catalogue::allegiances(), &catalogue::Allegiance::listText));
-    form_.Combo3->fillList(listTexts(catalogue::orderList(), std::identity{}));
+    fillLists(form_);
 }
 
 void MainWindow::Form_Click() { regenerate(form_); }

@@ -15,6 +15,8 @@ class MainWindow : public QWidget {
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
+    const FormControls& controls() const { return form_; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -48,7 +50,6 @@ private slots:
     void Check8_Click();
 
 private:
-    void arrangeTabOrder();
     void connectHandlers();
 
     FormControls form_;

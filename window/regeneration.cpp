@@ -3,12 +3,12 @@
 #include "check_box.h"
 #include "composer.h"
 #include "drop_down.h"
-#include "qt_text.h"
+#include "form_style.h"
 #include "resolver.h"
 #include "script_box.h"
+#include "single_line_edit.h"
 
 #include <QLabel>
-#include <QLineEdit>
 
 namespace valdrek {
 

@@ -1,6 +1,6 @@
 #include "script_box.h"
 
-#include "form_background.h"
+#include "form_style.h"
 
 #include <QMimeData>
 #include <QTextCursor>

@@ -2,8 +2,14 @@
 // action against the reference model. A failure prints the seed of its session;
 // VALDREK_MODEL_SEED=<seed> replays it as the first session.
 
+#include "check_box.h"
+#include "drop_down.h"
+#include "script_box.h"
+#include "single_line_edit.h"
 #include "window_driver.h"
 #include "window_model.h"
+
+#include <QLabel>
 
 #include <QComboBox>
 #include <QLocale>
@@ -107,19 +113,20 @@ public:
         auto flag = [](bool value) { return std::string(value ? "true" : "false"); };
 
         const WindowState& expected = model_.state();
-        const WindowState actual = driver_.observe();
+        const WindowState actual = observe();
         for (std::size_t i = 0; i < kInputCount; ++i)
             check(expected.texts[i] == actual.texts[i], std::string("text of ") + kInputNames[i], expected.texts[i],
                 actual.texts[i]);
-        const auto enabled = driver_.boxesEnabled();
+        const auto boxes = controls().checkBoxes();
         for (std::size_t i = 0; i < kBoxCount; ++i) {
             const std::string box = "Check" + std::to_string(i + 1);
             check(expected.ticked[i] == actual.ticked[i], box + " ticked", flag(expected.ticked[i]),
                 flag(actual.ticked[i]));
-            check(
-                model_.isBoxEnabled(i) == enabled[i], box + " enabled", flag(model_.isBoxEnabled(i)), flag(enabled[i]));
+            const bool enabled = boxes[i]->isEnabled();
+            check(model_.isBoxEnabled(i) == enabled, box + " enabled", flag(model_.isBoxEnabled(i)), flag(enabled));
         }
-        const auto orderControls = driver_.orderControlsEnabled();
+        const std::array<bool, 4> orderControls{controls().Combo3->isEnabled(), controls().Text8->isEnabled(),
+            controls().Label4->isEnabled(), controls().Label5->isEnabled()};
         for (std::size_t i = 0; i < orderControls.size(); ++i)
             check(expected.orderControlsEnabled == orderControls[i], std::string(orderControlNames[i]) + " enabled",
                 flag(expected.orderControlsEnabled), flag(orderControls[i]));
@@ -129,14 +136,52 @@ public:
             check(expected.regload == actual.regload, "regline", expected.regload, actual.regload);
             check(expected.ship == actual.ship, "Text1", expected.ship, actual.ship);
         }
-        const auto sizes = driver_.listSizes();
-        for (std::size_t i = 0; i < sizes.size(); ++i)
-            check(sizes[i] == kListSizes[i], std::string("entries in ") + kInputNames[9 + i],
-                std::to_string(kListSizes[i]), std::to_string(sizes[i]));
+        const auto dropDowns = controls().dropDowns();
+        for (std::size_t i = 0; i < dropDowns.size(); ++i) {
+            const int size = dropDowns[i]->count();
+            check(size == kListSizes[i], std::string("entries in ") + kInputNames[9 + i], std::to_string(kListSizes[i]),
+                std::to_string(size));
+        }
         return found;
     }
 
 private:
+    const FormControls& controls() const { return driver_.controls(); }
+
+    QComboBox& dropDown(Input input) const
+    {
+        return *controls().dropDowns().at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
+    }
+
+    QWidget& inputWidget(Input input) const
+    {
+        if (isDropDown(input))
+            return dropDown(input);
+        return *controls().textInputs().at(static_cast<std::size_t>(input));
+    }
+
+    // What the window shows now, in the model's terms.
+    WindowState observe() const
+    {
+        WindowState state;
+        const auto textInputs = controls().textInputs();
+        const auto dropDowns = controls().dropDowns();
+        for (std::size_t i = 0; i < textInputs.size(); ++i)
+            state.texts[i] = utf8(textInputs[i]->text());
+        for (std::size_t i = 0; i < dropDowns.size(); ++i)
+            state.texts[textInputs.size() + i] = utf8(dropDowns[i]->currentText());
+        const auto boxes = controls().checkBoxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            state.ticked[i] = boxes[i]->isChecked();
+        state.indieBoxEnabled = controls().Check5->isEnabled();
+        state.hulkBoxEnabled = controls().Check7->isEnabled();
+        state.orderControlsEnabled = controls().Combo3->isEnabled();
+        state.targetCaption = utf8(controls().Label4->text());
+        state.regload = utf8(controls().regline->scriptText());
+        state.ship = utf8(controls().Text1->scriptText());
+        return state;
+    }
+
     int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
     bool chance(int percent) { return below(100) < percent; }
     template <std::size_t N> const char* oneOf(const char* const (&words)[N]) { return words[below(int(N))]; }
@@ -181,7 +226,7 @@ private:
             if (model_.isBoxEnabled(box))
                 enabled.push_back(box);
         const std::size_t box = enabled[std::size_t(below(int(enabled.size())))];
-        driver_.clickBox(box);
+        driver_.click(*controls().checkBoxes().at(box));
         model_.clickBox(box);
         return "click Check" + std::to_string(box + 1);
     }
@@ -197,7 +242,7 @@ private:
             = coordinate && chance(30) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 4);
         if (typed.isEmpty())
             return backspaceIn(input, 1);
-        driver_.typeAtEnd(input, typed);
+        driver_.typeAtEnd(inputWidget(input), typed);
         model_.editText(input, utf8(old + typed));
         return "type \"" + utf8(typed) + "\" at the end of " + name(input);
     }
@@ -207,7 +252,7 @@ private:
     std::string backspaceIn(Input input, int count)
     {
         const QString old = currentText(input);
-        driver_.backspaceAtEnd(input, count);
+        driver_.backspaceAtEnd(inputWidget(input), count);
         if (!old.isEmpty())
             textChanged(input, old.left(std::max<qsizetype>(0, old.size() - count)));
         return std::to_string(count) + " backspace(s) at the end of " + name(input);
@@ -221,7 +266,7 @@ private:
         // Typing the one character that is already there changes nothing.
         if (typed.left(1) == old)
             typed.prepend(QLatin1Char('x'));
-        driver_.selectAllAndType(input, typed);
+        driver_.typeOver(inputWidget(input), typed);
         model_.editText(input, utf8(typed));
         return "select all of " + name(input) + " and type \"" + utf8(typed) + "\"";
     }
@@ -230,7 +275,7 @@ private:
     {
         const Input input = enabledInput(chance(30));
         const bool hadText = !currentText(input).isEmpty();
-        driver_.selectAllAndDelete(input);
+        driver_.typeOver(inputWidget(input), {});
         if (hadText)
             textChanged(input, {});
         return "select all of " + name(input) + " and delete";
@@ -247,7 +292,7 @@ private:
         const QString old = currentText(input);
         if (old.size() > kLongText)
             return backspaceIn(input, 5);
-        driver_.pasteAtEnd(input, clipboard);
+        driver_.pasteAtEnd(inputWidget(input), clipboard);
         textChanged(input, old + firstLine);
         return "paste \"" + escaped(utf8(clipboard)) + "\" at the end of " + name(input);
     }
@@ -259,7 +304,7 @@ private:
         if (old.size() > kLongText)
             return backspaceIn(input, 3);
         const QString typed = randomText(1, 3);
-        driver_.typeAtEnd(input, typed);
+        driver_.typeAtEnd(inputWidget(input), typed);
         model_.typeIntoDropDown(input, utf8(old + typed));
         return "type \"" + utf8(typed) + "\" at the end of " + name(input);
     }
@@ -270,7 +315,7 @@ private:
         const QString word = QString::fromLatin1(oneOf(kDropDownWords));
         if (word.isEmpty())
             return clearText();
-        driver_.selectAllAndType(input, word);
+        driver_.typeOver(inputWidget(input), word);
         model_.typeIntoDropDown(input, utf8(word));
         return "select all of " + name(input) + " and type \"" + utf8(word) + "\"";
     }
@@ -278,7 +323,7 @@ private:
     std::string pressEnterInDropDown()
     {
         const Input input = enabledInput(true);
-        driver_.pressEnter(input);
+        driver_.pressEnter(inputWidget(input));
         return "press Enter in " + name(input);
     }
 
@@ -286,9 +331,9 @@ private:
     {
         const Input input = enabledInput(true);
         const bool down = chance(50);
-        const QComboBox& box = driver_.dropDown(input);
+        QComboBox& box = dropDown(input);
         const int next = box.currentIndex() + (down ? 1 : -1);
-        if (driver_.pickWithArrow(input, down))
+        if (driver_.pickWithArrow(box, down))
             model_.pickEntry(input, utf8(box.itemText(next)));
         return std::string("press ") + (down ? "Down" : "Up") + " in " + name(input);
     }
@@ -296,10 +341,10 @@ private:
     std::string pickFromOpenList()
     {
         const Input input = enabledInput(true);
-        const QComboBox& box = driver_.dropDown(input);
+        QComboBox& box = dropDown(input);
         const int row = below(box.count());
         const bool confirm = chance(85);
-        driver_.pickFromOpenList(input, row, confirm);
+        driver_.pickFromOpenList(box, row, confirm);
         if (confirm)
             model_.pickEntry(input, utf8(box.itemText(row)));
         return std::string(confirm ? "pick \"" : "open the list, go to \"") + utf8(box.itemText(row)) + "\" in "
@@ -316,13 +361,13 @@ private:
     std::string editOutputByHand()
     {
         const bool shipBox = chance(50);
-        driver_.typeIntoOutput(shipBox, randomText(1, 3));
+        driver_.typeIntoOutput(shipBox ? *controls().Text1 : *controls().regline, randomText(1, 3));
         model_.editOutputByHand();
         return std::string("type into ") + (shipBox ? "Text1" : "regline");
     }
 
     std::mt19937 random_;
-    WindowDriver driver_;
+    testing::WindowDriver driver_;
     WindowModel model_;
 };
 

@@ -30,28 +30,28 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, finishingKey);
-        auto* shipType = form.control<QComboBox>("Combo1");
+        auto* shipType = controls().Combo1;
 
-        form.typeOver("Combo1", typed);
+        form->typeOver(*controls().Combo1, typed);
         QTest::keyClick(shipType, Qt::Key(finishingKey));
 
         QCOMPARE(shipType->currentText(), typed);
         QCOMPARE(shipType->count(), 11);
         // The samples stay until a pass runs, so no handler ran.
-        QCOMPARE(form.regload(), kSampleRegload);
+        QCOMPARE(form->regload(), kSampleRegload);
     }
 
     void typingIsNotCompletedInline()
     {
-        form.typeOver("Combo1", "c");
-        auto* edit = form.control<QComboBox>("Combo1")->lineEdit();
+        form->typeOver(*controls().Combo1, "c");
+        auto* edit = controls().Combo1->lineEdit();
         QCOMPARE(edit->text(), QStringLiteral("c"));
         QVERIFY(!edit->hasSelectedText());
     }
 
     void pickingWithTheMouseRaisesTheClick()
     {
-        auto* allegiance = form.control<QComboBox>("Combo2");
+        auto* allegiance = controls().Combo2;
         allegiance->showPopup();
         QAbstractItemView* list = allegiance->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -59,22 +59,22 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(indie).center());
 
         QCOMPARE(allegiance->currentText(), QStringLiteral("Indie"));
-        QCOMPARE(form.ship().section(u'\r', 0, 0),
+        QCOMPARE(form->ship().section(u'\r', 0, 0),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,INDIE,000,000,000,0,0,0"));
     }
 
     void arrowKeysPickTheNeighbouringEntry()
     {
-        auto* shipType = form.control<QComboBox>("Combo1");
+        auto* shipType = controls().Combo1;
         shipType->setFocus();
         QTest::keyClick(shipType, Qt::Key_Down);
         QCOMPARE(shipType->currentText(), QStringLiteral("C-fighter"));
         QCOMPARE(
-            form.regload(), QStringLiteral(R"(REGLOAD  CFightMd,"\psg\resource\shapes\c-fighter_rto.lwo",LWO2BRM)"));
+            form->regload(), QStringLiteral(R"(REGLOAD  CFightMd,"\psg\resource\shapes\c-fighter_rto.lwo",LWO2BRM)"));
         QTest::keyClick(shipType, Qt::Key_Down);
         QCOMPARE(shipType->currentText(), QStringLiteral("corvette"));
         QCOMPARE(
-            form.regload(), QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)"));
+            form->regload(), QStringLiteral(R"(REGLOAD  CorvetteMd,"\psg\resource\shapes\CorvAsm_rto.lwo",LWO2BRM)"));
     }
 };
 

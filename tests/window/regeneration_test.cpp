@@ -22,10 +22,11 @@ class RegenerationTest : public valdrek::testing::FormTest {
 
     bool orderControlsEnabled()
     {
-        const bool enabled = form.control("Combo3")->isEnabled();
-        for (const char* name : {"Text8", "Label4", "Label5"}) {
-            if (form.control(name)->isEnabled() != enabled)
-                qFatal("%s is out of step with the order drop-down", name);
+        const bool enabled = controls().Combo3->isEnabled();
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 controls().Text8, controls().Label4, controls().Label5}) {
+            if (control->isEnabled() != enabled)
+                qFatal("%s is out of step with the order drop-down", qPrintable(control->objectName()));
         }
         return enabled;
     }
@@ -34,97 +35,98 @@ private slots:
 
     void firstPassReplacesTheSamplesAndTheTargetLabel()
     {
-        form.clickBackground();
-        QCOMPARE(form.regload(), kDefaultRegload);
-        QCOMPARE(form.ship(), kDefaultShip);
-        QCOMPARE(form.control<QLabel>("Label4")->text(), QStringLiteral("Target: (not required)"));
+        form->clickBackground();
+        QCOMPARE(form->regload(), kDefaultRegload);
+        QCOMPARE(form->ship(), kDefaultShip);
+        QCOMPARE(controls().Label4->text(), QStringLiteral("Target: (not required)"));
     }
 
     void interlocks_data()
     {
-        QTest::addColumn<QStringList>("before");
-        QTest::addColumn<QString>("clicked");
+        // Check boxes by their number: 4 is Check4.
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("clicked");
         QTest::addColumn<bool>("playerShip");
         QTest::addColumn<bool>("insertOrder");
         QTest::addColumn<bool>("hulkEnabled");
         QTest::addColumn<QString>("ship");
 
         QTest::newRow("tick player's ship")
-            << QStringList{} << "Check4" << true << false << false
+            << QList<int>{} << 4 << true << false << false
             << QStringLiteral(
                    "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                    "#INCLUDE     corvette.shp\r\n"
                    "PLAYER   LASTSHIP\r\n"
                    "\r\n");
         QTest::newRow("untick player's ship")
-            << QStringList{"Check4"} << "Check4" << false << true << true << kDefaultShip + kAttackOrder;
+            << QList<int>{4} << 4 << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("tick insert order on the player's ship")
-            << QStringList{"Check4"} << "Check6" << false << true << true << kDefaultShip + kAttackOrder;
+            << QList<int>{4} << 6 << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("tick insert order")
-            << QStringList{} << "Check6" << false << true << true << kDefaultShip + kAttackOrder;
+            << QList<int>{} << 6 << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("untick insert order")
-            << QStringList{"Check6"} << "Check6" << false << false << true << kDefaultShip;
+            << QList<int>{6} << 6 << false << false << true << kDefaultShip;
     }
 
     void interlocks()
     {
-        QFETCH(QStringList, before);
-        QFETCH(QString, clicked);
+        QFETCH(QList<int>, before);
+        QFETCH(int, clicked);
         QFETCH(bool, playerShip);
         QFETCH(bool, insertOrder);
         QFETCH(bool, hulkEnabled);
         QFETCH(QString, ship);
-        for (const QString& name : before)
-            form.click(qPrintable(name));
+        for (const int box : before)
+            form->click(*controls().checkBoxes().at(box - 1));
 
-        form.click(qPrintable(clicked));
+        form->click(*controls().checkBoxes().at(clicked - 1));
 
-        QCOMPARE(form.control<QCheckBox>("Check4")->isChecked(), playerShip);
-        QCOMPARE(form.control<QCheckBox>("Check6")->isChecked(), insertOrder);
+        QCOMPARE(controls().Check4->isChecked(), playerShip);
+        QCOMPARE(controls().Check6->isChecked(), insertOrder);
         QCOMPARE(orderControlsEnabled(), insertOrder);
-        QCOMPARE(form.control("Check7")->isEnabled(), hulkEnabled);
-        QCOMPARE(form.ship(), ship);
+        QCOMPARE(controls().Check7->isEnabled(), hulkEnabled);
+        QCOMPARE(form->ship(), ship);
     }
 
     void everyCoordinateKeystrokeRegenerates()
     {
-        form.typeOver("coordx", "");
-        QCOMPARE(form.ship().section(u'\r', 0, 0),
+        form->typeOver(*controls().coordx, "");
+        QCOMPARE(form->ship().section(u'\r', 0, 0),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,00,000,000,0,0,0"));
-        QTest::keyClick(form.control("coordx"), Qt::Key_7);
-        QCOMPARE(form.ship().section(u'\r', 0, 0),
+        QTest::keyClick(controls().coordx, Qt::Key_7);
+        QCOMPARE(form->ship().section(u'\r', 0, 0),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0"));
     }
 
     void destroyerAfterTugKeepsTheIndieBoxAndDropsTheTextures()
     {
-        form.pick("Combo1", "tug");
-        form.click("Check5");
-        QCOMPARE(form.regload(),
+        form->pick(*controls().Combo1, "tug");
+        form->click(*controls().Check5);
+        QCOMPARE(form->regload(),
             QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix\"\r\n"
                            "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix\"\r\n"
                            "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM"));
 
-        form.pick("Combo1", "destroyer");
-        QVERIFY(form.control("Check5")->isEnabled());
-        QVERIFY(form.control<QCheckBox>("Check5")->isChecked());
-        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  UnoMd,"\psg\resource\shapes\uno_rto.lwo",LWO2BRM)"));
+        form->pick(*controls().Combo1, "destroyer");
+        QVERIFY(controls().Check5->isEnabled());
+        QVERIFY(controls().Check5->isChecked());
+        QCOMPARE(form->regload(), QStringLiteral(R"(REGLOAD  UnoMd,"\psg\resource\shapes\uno_rto.lwo",LWO2BRM)"));
     }
 
     void cruiserDisablesTheIndieBoxAndCorvetteBringsItBack()
     {
-        form.click("Check5");
-        QCOMPARE(form.regload(), kIndieCorvetteRegload);
+        form->click(*controls().Check5);
+        QCOMPARE(form->regload(), kIndieCorvetteRegload);
 
-        form.pick("Combo1", "cruiser");
-        QVERIFY(!form.control("Check5")->isEnabled());
-        QVERIFY(form.control<QCheckBox>("Check5")->isChecked());
+        form->pick(*controls().Combo1, "cruiser");
+        QVERIFY(!controls().Check5->isEnabled());
+        QVERIFY(controls().Check5->isChecked());
         QCOMPARE(
-            form.regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
+            form->regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
 
-        form.pick("Combo1", "corvette");
-        QVERIFY(form.control("Check5")->isEnabled());
-        QCOMPARE(form.regload(), kIndieCorvetteRegload);
+        form->pick(*controls().Combo1, "corvette");
+        QVERIFY(controls().Check5->isEnabled());
+        QCOMPARE(form->regload(), kIndieCorvetteRegload);
     }
 
     void typedShipTypeWaitsForTheNextEvent_data()
@@ -139,54 +141,54 @@ private slots:
     void typedShipTypeWaitsForTheNextEvent()
     {
         QFETCH(QString, event);
-        form.clickBackground();
-        form.typeOver("Combo1", "tug");
-        QCOMPARE(form.regload(), kDefaultRegload);
+        form->clickBackground();
+        form->typeOver(*controls().Combo1, "tug");
+        QCOMPARE(form->regload(), kDefaultRegload);
 
         if (event == u"background")
-            form.clickBackground();
+            form->clickBackground();
         else if (event == u"Check2")
-            form.click("Check2");
+            form->click(*controls().Check2);
         else if (event == u"Text3")
-            form.typeOver("Text3", "Tug1");
+            form->typeOver(*controls().Text3, "Tug1");
         else
-            form.pick("Combo2", "Indie");
-        QCOMPARE(form.regload(), QStringLiteral(R"(REGLOAD  TugMd,"\psg\resource\shapes\PuffinI_rto.lwo",LWO2BRM)"));
+            form->pick(*controls().Combo2, "Indie");
+        QCOMPARE(form->regload(), QStringLiteral(R"(REGLOAD  TugMd,"\psg\resource\shapes\PuffinI_rto.lwo",LWO2BRM)"));
     }
 
     void playerShipSuspendsTheHulk()
     {
         const QString hulkLine = QStringLiteral(
             "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n");
-        form.click("Check7");
-        QCOMPARE(form.ship(), hulkLine + QStringLiteral("\r\n"));
+        form->click(*controls().Check7);
+        QCOMPARE(form->ship(), hulkLine + QStringLiteral("\r\n"));
 
-        form.click("Check4");
-        QVERIFY(form.control<QCheckBox>("Check7")->isChecked());
-        QCOMPARE(form.ship(),
+        form->click(*controls().Check4);
+        QVERIFY(controls().Check7->isChecked());
+        QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                            "#INCLUDE     corvette.shp\r\n"
                            "PLAYER   LASTSHIP\r\n"
                            "\r\n"));
 
-        form.click("Check4");
-        QVERIFY(form.control<QCheckBox>("Check6")->isChecked());
-        QCOMPARE(form.ship(), hulkLine + QStringLiteral("\r\n") + kAttackOrder);
+        form->click(*controls().Check4);
+        QVERIFY(controls().Check6->isChecked());
+        QCOMPARE(form->ship(), hulkLine + QStringLiteral("\r\n") + kAttackOrder);
     }
 
     void targetCaptionFollowsTheOrderWhileTheOrderIsOff()
     {
-        form.click("Check6");
-        form.pick("Combo3", "Approach target");
-        auto* targetLabel = form.control<QLabel>("Label4");
+        form->click(*controls().Check6);
+        form->pick(*controls().Combo3, "Approach target");
+        auto* targetLabel = controls().Label4;
         QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
 
-        form.click("Check6");
+        form->click(*controls().Check6);
         QVERIFY(!targetLabel->isEnabled());
-        QVERIFY(!form.control("Combo3")->isEnabled());
-        form.typeOver("Text2", "Ark");
+        QVERIFY(!controls().Combo3->isEnabled());
+        form->typeOver(*controls().Text2, "Ark");
         QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
-        QCOMPARE(form.ship(),
+        QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                            "#INCLUDE     corvette.shp\r\n"
                            "\r\n"));
@@ -194,30 +196,30 @@ private slots:
 
     void handEditIsDiscardedByTheNextPass()
     {
-        form.clickBackground();
-        auto* ship = form.control<valdrek::ScriptBox>("Text1");
+        form->clickBackground();
+        auto* ship = controls().Text1;
         ship->setFocus();
         QTest::keyClicks(ship, QStringLiteral("my own line"));
-        QVERIFY(form.ship().contains(QStringLiteral("my own line")));
+        QVERIFY(form->ship().contains(QStringLiteral("my own line")));
 
-        form.clickBackground();
-        QCOMPARE(form.ship(), kDefaultShip);
+        form->clickBackground();
+        QCOMPARE(form->ship(), kDefaultShip);
     }
 
     void indiePatcomWithAnOrderAndATarget()
     {
-        form.pick("Combo1", "patcom");
-        form.pick("Combo2", "Alliance");
-        form.click("Check5");
-        form.click("Check6");
-        form.pick("Combo3", "Approach target");
-        form.typeOver("Text8", "Base1");
+        form->pick(*controls().Combo1, "patcom");
+        form->pick(*controls().Combo2, "Alliance");
+        form->click(*controls().Check5);
+        form->click(*controls().Check6);
+        form->pick(*controls().Combo3, "Approach target");
+        form->typeOver(*controls().Text8, "Base1");
 
-        QCOMPARE(form.regload(),
+        QCOMPARE(form->regload(),
             QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix\"\r\n"
                            "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix\"\r\n"
                            "REGLOAD  IPatcomMd,\"\\psg\\resource\\shapes\\patcomI_rto.lwo\",LWO2BRM"));
-        QCOMPARE(form.ship(),
+        QCOMPARE(form->ship(),
             QStringLiteral(
                 "CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n"
                 "#INCLUDE     patcom.shp\r\n"

@@ -40,22 +40,22 @@ private slots:
 
     void copyAfterSelectAllGivesCrLfBytes_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<bool>("shipBox"); // Text1, else regline
+        QTest::addColumn<QList<int>>("ticked"); // check boxes by number
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("regline, sample") << "regline" << QStringList{}
+        QTest::newRow("regline, sample") << false << QList<int>{}
                                          << QByteArray("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\","
                                                        "LWO2BRM\r\n");
-        QTest::newRow("Text1, sample") << "Text1" << QStringList{}
+        QTest::newRow("Text1, sample") << true << QList<int>{}
                                        << QByteArray("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,"
                                                      "NAVY,0,0,0,0,0,0\r\n#INCLUDE  corvette.shp\r\n");
         QTest::newRow("regline, indie corvette")
-            << "regline" << QStringList{"Check5"}
+            << false << QList<int>{5}
             << QByteArray("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\CT_Fast.pix\"\r\n"
                           "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\CB_Fast.pix\"\r\n"
                           "REGLOAD  ICorvetteMd,\"\\psg\\resource\\shapes\\corvasmI_RTO.lwo\",LWO2BRM");
         QTest::newRow("Text1, options")
-            << "Text1" << QStringList{"Check1", "Check8"}
+            << true << QList<int>{1, 8}
             << QByteArray("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                           "#INCLUDE     corvette.shp\r\n"
                           "ANNOUNCE   LASTSHIP\r\n"
@@ -65,13 +65,13 @@ private slots:
 
     void copyAfterSelectAllGivesCrLfBytes()
     {
-        QFETCH(QString, box);
-        QFETCH(QStringList, ticked);
+        QFETCH(bool, shipBox);
+        QFETCH(QList<int>, ticked);
         QFETCH(QByteArray, bytes);
-        for (const QString& name : ticked)
-            form.click(qPrintable(name));
+        for (const int box : ticked)
+            form->click(*controls().checkBoxes().at(box - 1));
         QApplication::clipboard()->clear();
-        QWidget* output = form.control(qPrintable(box));
+        QWidget* output = shipBox ? controls().Text1 : controls().regline;
         output->setFocus();
 
         QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
@@ -118,8 +118,7 @@ private slots:
 
     void outputTextCanBeEditedDraggedAndDropped()
     {
-        for (const char* name : {"regline", "Text1"}) {
-            auto* box = form.control<valdrek::ScriptBox>(name);
+        for (valdrek::ScriptBox* box : {controls().regline, controls().Text1}) {
             QVERIFY(!box->isReadOnly());
             QVERIFY(box->acceptDrops());
             QVERIFY(box->textInteractionFlags() & Qt::TextEditable);

@@ -6,11 +6,17 @@
 
 namespace {
 
-QLineEdit* editField(QWidget* control)
+// The twelve inputs as the author types into them: nine boxes, then the
+// drop-downs' edit fields.
+const char* const kInputNames[] = {
+    "Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
+
+QLineEdit* editField(const valdrek::FormControls& controls, int input)
 {
-    if (auto* dropDown = qobject_cast<QComboBox*>(control))
-        return dropDown->lineEdit();
-    return qobject_cast<QLineEdit*>(control);
+    const auto textInputs = controls.textInputs();
+    if (input < int(textInputs.size()))
+        return textInputs.at(input);
+    return controls.dropDowns().at(input - textInputs.size())->lineEdit();
 }
 
 } // namespace
@@ -21,39 +27,34 @@ class SingleLineTest : public valdrek::testing::FormTest {
 private slots:
     void init()
     {
-        QVERIFY(form.open());
-        form.click("Check6"); // enables the order drop-down and the target box
+        FormTest::init();
+        form->click(*controls().Check6); // enables the order drop-down and the target box
     }
 
     void pasteKeepsTheFirstLine_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("input"); // see kInputNames
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("inserted");
-        for (const char* name : {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez",
-                 "Combo1", "Combo2", "Combo3"})
-            QTest::newRow(name) << name << "ab\r\ncd\r\n"
-                                << "ab";
-        QTest::newRow("line feed alone") << "Text2"
-                                         << "ab\ncd"
+        for (int input = 0; input < int(std::size(kInputNames)); ++input)
+            QTest::newRow(kInputNames[input]) << input << "ab\r\ncd\r\n"
+                                              << "ab";
+        QTest::newRow("line feed alone") << 0 << "ab\ncd"
                                          << "ab";
-        QTest::newRow("carriage return alone") << "Text2"
-                                               << "ab\rcd"
+        QTest::newRow("carriage return alone") << 0 << "ab\rcd"
                                                << "ab";
-        QTest::newRow("empty first line") << "Text2"
-                                          << "\r\nab"
+        QTest::newRow("empty first line") << 0 << "\r\nab"
                                           << "";
-        QTest::newRow("one line") << "Text2"
-                                  << "ab"
+        QTest::newRow("one line") << 0 << "ab"
                                   << "ab";
     }
 
     void pasteKeepsTheFirstLine()
     {
-        QFETCH(QString, control);
+        QFETCH(int, input);
         QFETCH(QString, pasted);
         QFETCH(QString, inserted);
-        QLineEdit* edit = editField(form.control(qPrintable(control)));
+        QLineEdit* edit = editField(controls(), input);
         const QString before = edit->text();
         QApplication::clipboard()->setText(pasted);
         const int at = before.isEmpty() ? 0 : 1;
@@ -68,15 +69,15 @@ private slots:
 
     void dropKeepsTheFirstLine_data()
     {
-        QTest::addColumn<QString>("control");
-        QTest::newRow("text box") << "Text2";
-        QTest::newRow("drop-down") << "Combo1";
+        QTest::addColumn<int>("input"); // see kInputNames
+        QTest::newRow("text box") << 0;
+        QTest::newRow("drop-down") << 9;
     }
 
     void dropKeepsTheFirstLine()
     {
-        QFETCH(QString, control);
-        QLineEdit* edit = editField(form.control(qPrintable(control)));
+        QFETCH(int, input);
+        QLineEdit* edit = editField(controls(), input);
         const QString before = edit->text();
         QMimeData dragged;
         dragged.setText(QStringLiteral("ab\r\ncd"));
@@ -95,9 +96,9 @@ private slots:
     void pastedShipNameKeepsTheScriptLineWhole()
     {
         QApplication::clipboard()->setText(QStringLiteral("Ark\r\nRoyal"));
-        form.typeOver("Text2", "");
-        QTest::keyClick(form.control("Text2"), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(form.ship().startsWith(
+        form->typeOver(*controls().Text2, "");
+        QTest::keyClick(controls().Text2, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(form->ship().startsWith(
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n")));
     }
 };

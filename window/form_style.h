@@ -1,0 +1,41 @@
+#pragma once
+
+#include "form_definition.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+class QFont;
+class QWidget;
+
+// How the form looks and reads beyond the control table: its font, its
+// colours, its bitmaps, its units and its texts.
+namespace valdrek {
+
+// The desktop's default font family at the size the form was laid out for,
+// so that every caption fits its fixed box.
+QFont formFont(const QFont& desktopDefault);
+
+// Text boxes drawn on the form's own colour read as part of the form.
+void useFormBackground(QWidget& box);
+
+// Reads one of the program's own PNG files. Qt's usual loading asks every image
+// plugin whether it knows the file, which loads them all at start-up.
+QPixmap loadPng(const QString& path);
+
+constexpr QRect toPixels(TwipRect twips)
+{
+    return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+        twips.height / kTwipsPerPixel};
+}
+
+// The generator's texts are UTF-8.
+inline QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace valdrek
