@@ -95,11 +95,23 @@ class Window:
     def close(self):
         stop(self.process)
 
-    def click(self, name, dx=None):
+    def point(self, name, dx=None):
         left, top, width, height = (value / TWIPS_PER_PIXEL for value in CONTROLS[name])
-        x = left + (7 if dx is None else dx)
-        run("xdotool", "mousemove", "--sync", "--window", self.id, str(int(x)), str(int(top + height / 2)),
-            "click", "1", env=self.env)
+        return str(int(left + (7 if dx is None else dx))), str(int(top + min(height / 2, 8)))
+
+    def click(self, name, dx=None, button="1"):
+        run("xdotool", "mousemove", "--sync", "--window", self.id, *self.point(name, dx), "click", button,
+            env=self.env)
+
+    def drag(self, source, dx, target, target_dx):
+        """Presses in the source, moves in steps to the target and releases there."""
+        x, y = (int(value) for value in self.point(source, dx))
+        run("xdotool", "mousemove", "--sync", "--window", self.id, str(x), str(y), "mousedown", "1", env=self.env)
+        to_x, to_y = (int(value) for value in self.point(target, target_dx))
+        for step in range(1, 11):
+            run("xdotool", "mousemove", "--sync", "--window", self.id, str(x + (to_x - x) * step // 10),
+                str(y + (to_y - y) * step // 10), "sleep", "0.05", env=self.env)
+        run("xdotool", "mouseup", "1", env=self.env)
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "15", *keys, env=self.env)
@@ -124,11 +136,21 @@ class Window:
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
-    def copy(self, name):
-        """Select all and copy in an output box; returns the clipboard's text/plain bytes."""
+    def copy(self, name, how="select all"):
+        """Copies an output box: "select all" (Ctrl+A, Ctrl+C), "ctrl+c" alone (nothing selected) or "menu" (the
+        first entry of its context menu); returns the clipboard's text/plain bytes."""
         self.set_clipboard(SENTINEL)
         self.click(name, dx=200)
-        self.keys("ctrl+a", "ctrl+c")
+        if how == "select all":
+            self.keys("ctrl+a", "ctrl+c")
+        elif how == "ctrl+c":
+            self.keys("ctrl+c")
+        else:
+            self.click(name, dx=200, button="3")
+            self.keys("Down", "Return")
+        return self.clipboard(name)
+
+    def clipboard(self, name):
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", "text/plain"], env=self.env,
@@ -138,8 +160,8 @@ class Window:
             time.sleep(0.05)
         raise CaseFailed(f"{name}: nothing was copied to the clipboard")
 
-    def expect(self, name, expected):
-        actual = self.copy(name)
+    def expect(self, name, expected, how="select all"):
+        actual = self.copy(name, how)
         if actual != expected:
             raise CaseFailed(f"{name}:\n  expected {expected!r}\n           {expected.hex(' ')}\n"
                              f"  copied   {actual!r}\n           {actual.hex(' ')}")
@@ -220,7 +242,25 @@ def multi_line_paste(window):
                   b"\r\n")
 
 
-CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
+def copy_all_in_one_action(window):
+    window.expect("regline", SAMPLE_REGLOAD, how="menu")
+    window.expect("Text1", SAMPLE_SHIP, how="ctrl+c")
+    window.set_text("coordx", "0")
+    window.expect("Text1", DEFAULT_SHIP, how="menu")
+    window.expect("regline", DEFAULT_REGLOAD, how="ctrl+c")
+
+
+def drag_out_copies(window):
+    # Into the ship type's edit field, which runs no pass: the regload box must keep its text.
+    window.click("regline", dx=200)
+    window.keys("ctrl+a")
+    window.drag("regline", 40, "Combo1", 150)
+    window.expect("regline", SAMPLE_REGLOAD)
+    window.click("Check2")  # the pass reads the ship type with the dropped text: no such type
+    window.expect("regline", b'REGLOAD  ,"\\psg\\resource\\shapes\\",LWO2BRM')
+
+
+CASES = [sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
          multi_line_paste]
 
 
