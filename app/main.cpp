@@ -7,9 +7,12 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Bitmaps only: an SVG icon would load the SVG engine at start.
+    // Bitmaps only: an SVG icon would load the SVG engine at start. The window
+    // system gets every size as pixels, so only the sizes a title bar or a
+    // task switcher shows are given; docks take the larger ones from the
+    // installed icon theme.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48})
         icon.addPixmap(valdrek::loadPng(QStringLiteral(":/art/icons/%1/valdrek.png").arg(size)));
     app.setWindowIcon(icon);
     valdrek::MainWindow window;

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Start-up time and peak memory of the program against a bare Qt window.
+"""Start-up time and peak memory of the program against two bare Qt windows.
 
-Runs build/app/valdrek and build/bench/bare_window alternately on a private
+Runs build/app/valdrek, build/bench/bare_window (an empty window) and
+build/bench/bare_label (the same window showing one label) in turn on a private
 Xvfb. Time runs from just before the process is spawned to the first frame on
 screen: the benchmark watches the X server itself (over its socket, no client
 library) for the window to be mapped, then reads one pixel of the window's
 background until it holds the painted form colour instead of the black screen
 beneath. Peak RSS is the process's maximum resident set (rusage) once it is
-stopped 300 ms after its first frame.
+stopped 300 ms after its first frame; its CPU time (user and system, from the
+same rusage) is printed too, as the figure least disturbed by other load.
 
 usage: startup_bench.py [BUILD_DIR] [RUNS]   (defaults: build, 20 runs of each)
 """
@@ -26,7 +28,7 @@ from xvfb import XServer  # noqa: E402
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 0x00080000
 CW_EVENT_MASK = 0x00000800
-PROBE = (611, 300)  # bare form in both windows: right of every frame of the program
+PROBE = (611, 300)  # bare form in every window: right of every frame of the program
 
 
 class XConnection:
@@ -83,7 +85,7 @@ class XConnection:
 
 
 def one_start(program, display, env):
-    """Seconds to the first frame and peak RSS in KiB of one start of the program."""
+    """Seconds to the first frame, peak RSS in KiB and CPU seconds of one start of the program."""
     x = XConnection(display)
     x.watch_new_windows()
     start = time.monotonic()
@@ -97,34 +99,38 @@ def one_start(program, display, env):
     _, status, usage = os.wait4(process.pid, 0)
     process.returncode = os.waitstatus_to_exitcode(status)  # reaped here, for rusage
     x.socket.close()
-    return shown, usage.ru_maxrss
+    return shown, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     programs = {"valdrek": os.path.join(build, "app", "valdrek"),
-                "bare window": os.path.join(build, "bench", "bare_window")}
-    results = {name: ([], []) for name in programs}
+                "bare window": os.path.join(build, "bench", "bare_window"),
+                "bare label": os.path.join(build, "bench", "bare_label")}
+    results = {name: ([], [], []) for name in programs}
     with XServer("-br") as server:
         for name, program in programs.items():  # one unmeasured start each fills the file cache
             one_start(program, server.display, server.env)
         for _ in range(runs):
             for name, program in programs.items():
-                shown, rss = one_start(program, server.display, server.env)
-                results[name][0].append(shown)
-                results[name][1].append(rss)
+                for column, value in zip(results[name], one_start(program, server.display, server.env)):
+                    column.append(value)
 
     medians = {}
-    for name, (times, rss) in results.items():
-        medians[name] = (statistics.median(times), statistics.median(rss))
+    for name, (times, rss, cpu) in results.items():
+        medians[name] = (statistics.median(times), statistics.median(rss), statistics.median(cpu))
         print(f"{name:12} first frame: median {medians[name][0] * 1000:6.1f} ms "
               f"(min {min(times) * 1000:6.1f}, max {max(times) * 1000:6.1f})   "
-              f"peak RSS: median {medians[name][1] / 1024:6.1f} MiB")
-    time_ratio = medians["valdrek"][0] / medians["bare window"][0]
-    rss_ratio = medians["valdrek"][1] / medians["bare window"][1]
-    print(f"ratios over {runs} alternating runs: time {time_ratio:.2f}x (aim <= 1.3x), "
-          f"peak RSS {rss_ratio:.2f}x (aim <= 1.2x)")
+              f"peak RSS: median {medians[name][1] / 1024:6.1f} MiB   "
+              f"CPU: median {medians[name][2] * 1000:6.1f} ms")
+    print(f"ratios of medians over {runs} alternating runs:")
+    for yardstick, aims in (("bare window", ""), ("bare label", " (aims <= 1.15x, <= 1.10x)")):
+        time_ratio = medians["valdrek"][0] / medians[yardstick][0]
+        rss_ratio = medians["valdrek"][1] / medians[yardstick][1]
+        cpu_ratio = medians["valdrek"][2] / medians[yardstick][2]
+        print(f"  against the {yardstick + ':':12} time {time_ratio:.2f}x, peak RSS {rss_ratio:.2f}x{aims}; "
+              f"CPU {cpu_ratio:.2f}x")
 
 
 if __name__ == "__main__":

@@ -6,9 +6,6 @@
 namespace valdrek::catalogue {
 namespace {
 
-constexpr std::string_view kTarget = "TARGET";
-constexpr std::string_view kNavTarget = "NAVTARGET";
-
 // Also the order in which the names are offered and tested.
 constexpr std::array kShipTypes{
     ShipType{"tug", "TugMd", "TUG", "puffin.shp", "PuffinI_rto.lwo", true, "ptt_wavy.pix", "ptb_wavy.pix"},
@@ -49,11 +46,11 @@ constexpr std::array<std::string_view, 6> kOrderList{
 };
 
 constexpr std::array kOrderRules{
-    OrderRule{"Attack target", "FixedAttack", false, kTarget, kDefaultTargetCaption},
-    OrderRule{"Approach target", "Aproach", false, kNavTarget, kNavTargetCaption},
-    OrderRule{"Dock with target", "GoAndDock", false, kNavTarget, kNavTargetCaption},
-    OrderRule{"Collide with target", "DroneChasingTarget", false, kNavTarget, kNavTargetCaption},
-    OrderRule{"Gun Platform", "", true, kTarget, kDefaultTargetCaption},
+    OrderRule{"Attack target", "FixedAttack", false, kTargetKeyword, kDefaultTargetCaption},
+    OrderRule{"Approach target", "Aproach", false, kNavTargetKeyword, kNavTargetCaption},
+    OrderRule{"Dock with target", "GoAndDock", false, kNavTargetKeyword, kNavTargetCaption},
+    OrderRule{"Collide with target", "DroneChasingTarget", false, kNavTargetKeyword, kNavTargetCaption},
+    OrderRule{"Gun Platform", "", true, kTargetKeyword, kDefaultTargetCaption},
 };
 
 // Neutral ships have no platform of their own and use the navy's.
@@ -67,11 +64,11 @@ constexpr std::array kGunPlatforms{
 
 // In the order the lines are written; the runs of spaces are the game's own.
 constexpr std::array kOptionCommands{
-    OptionCommand{"Have the ship jump in", &ShipRequest::jumpIn, "ANNOUNCE   LASTSHIP"},
-    OptionCommand{"The ship is indestructible", &ShipRequest::indestructible, "INDESTRUCT   LASTSHIP,ON"},
-    OptionCommand{"The ship is venting plasma", &ShipRequest::venting, "VENT   LASTSHIP,14,2,0,0,0"},
-    OptionCommand{"The ship is player's ship", &ShipRequest::playerShip, "PLAYER   LASTSHIP"},
-    OptionCommand{"The ship is undetectable.", &ShipRequest::undetectable, "NOCONTACT    LASTSHIP,ON"},
+    OptionCommand{&ShipRequest::jumpIn, "ANNOUNCE   LASTSHIP"},
+    OptionCommand{&ShipRequest::indestructible, "INDESTRUCT   LASTSHIP,ON"},
+    OptionCommand{&ShipRequest::venting, "VENT   LASTSHIP,14,2,0,0,0"},
+    OptionCommand{&ShipRequest::playerShip, "PLAYER   LASTSHIP"},
+    OptionCommand{&ShipRequest::undetectable, "NOCONTACT    LASTSHIP,ON"},
 };
 
 template <typename Row, std::size_t N>

@@ -44,11 +44,12 @@ struct GunPlatform {
 };
 
 struct OptionCommand {
-    std::string_view caption;
     bool ShipRequest::*field;
     std::string_view commandLine;
 };
 
+inline constexpr std::string_view kTargetKeyword = "TARGET";
+inline constexpr std::string_view kNavTargetKeyword = "NAVTARGET";
 inline constexpr std::string_view kDefaultTargetCaption = "Target: (not required)";
 inline constexpr std::string_view kNavTargetCaption = "NavTarget: (required)";
 inline constexpr std::string_view kHulkClassKeyword = "HCORVETTE";

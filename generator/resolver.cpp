@@ -36,7 +36,7 @@ void applyIndieTextures(const ShipRequest& request, ShipResolution& out)
 void applyOrder(const ShipRequest& request, ShipResolution& out)
 {
     out.targetCaption = catalogue::kDefaultTargetCaption;
-    out.targetKeyword = "TARGET";
+    out.targetKeyword = catalogue::kTargetKeyword;
     out.behaviour = request.order;
 
     const catalogue::OrderRule* rule = catalogue::findOrderRule(request.order);

@@ -1,11 +1,54 @@
 #include "form_style.h"
 
+#include <QApplication>
+#include <qdrawutil.h>
 #include <QFont>
+#include <QGroupBox>
 #include <QImageReader>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace valdrek {
+namespace {
+
+// Fusion's group frame, drawn as Fusion draws it.
+class FrameStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(
+        PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        if (frame_.isNull())
+            frame_ = loadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        constexpr int kFusionTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const int topMargin = box && !box->isCheckable() && box->title().isEmpty()
+            ? kFusionTopMargin
+            : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kFusionTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), frame_);
+    }
+
+private:
+    mutable QPixmap frame_;
+};
+
+} // namespace
+
+QStyle* frameStyle(QObject& owner)
+{
+    auto* style = new FrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(&owner);
+    return style;
+}
 
 QFont formFont(const QFont& desktopDefault)
 {

@@ -9,6 +9,8 @@
 #include <string_view>
 
 class QFont;
+class QObject;
+class QStyle;
 class QWidget;
 
 // How the form looks and reads beyond the control table: its font, its
@@ -21,6 +23,12 @@ QFont formFont(const QFont& desktopDefault);
 
 // Text boxes drawn on the form's own colour read as part of the form.
 void useFormBackground(QWidget& box);
+
+// The style for the form's group frames: the desktop's own, except that the
+// Fusion frame is drawn from its bitmap read directly. Fusion loads that bitmap
+// by probing every image plugin, which loads them all (and the SVG module) at
+// start-up. Owned by `owner`.
+QStyle* frameStyle(QObject& owner);
 
 // Reads one of the program's own PNG files. Qt's usual loading asks every image
 // plugin whether it knows the file, which loads them all at start-up.
