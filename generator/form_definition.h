@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project_version.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -58,7 +60,8 @@ struct ControlDefinition {
     bool verticalScrollBar = false; // always shown; otherwise a box has no scroll bar
 };
 
-inline constexpr const char* kWindowCaption = "Valdrek (v0.5) ";
+// The trailing space belongs to the caption.
+inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 inline constexpr const char* kStartFocus = "Text2";
 inline constexpr std::size_t kControlCount = 38;

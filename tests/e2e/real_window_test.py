@@ -242,6 +242,13 @@ def multi_line_paste(window):
                   b"\r\n")
 
 
+def window_class_names_the_desktop_entry(window):
+    """Docks on X11 match the window to its desktop entry by the entry's StartupWMClass."""
+    found = run("xdotool", "search", "--onlyvisible", "--class", "^valdrek$", env=window.env).split()
+    if window.id.encode() not in found:
+        raise CaseFailed(f"the window's class is not valdrek: windows of that class are {found}")
+
+
 def copy_all_in_one_action(window):
     window.expect("regline", SAMPLE_REGLOAD, how="menu")
     window.expect("Text1", SAMPLE_SHIP, how="ctrl+c")
@@ -260,8 +267,8 @@ def drag_out_copies(window):
     window.expect("regline", b'REGLOAD  ,"\\psg\\resource\\shapes\\",LWO2BRM')
 
 
-CASES = [sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
-         multi_line_paste]
+CASES = [sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, indie_tug, patcom_approaching_a_base,
+         players_ship_against_order_and_hulk, multi_line_paste, window_class_names_the_desktop_entry]
 
 
 def main():
