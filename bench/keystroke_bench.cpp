@@ -1,7 +1,8 @@
 // Time from one key pressed in `coordx` to both output boxes rewritten, on the
 // real window (offscreen unless QT_QPA_PLATFORM says otherwise). Reports the
 // median and the 95th percentile, first for the pass alone (the key event runs
-// it synchronously), then including the repaint that follows.
+// it synchronously), then including the repaint that follows. Then, as the
+// floor under the full inputs, the same keys in a lone line edit as full.
 //
 // usage: keystroke_bench [KEYS_WITH_DEFAULT_CONTENT [KEYS_WITH_FULL_INPUTS]]
 
@@ -12,6 +13,7 @@
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -42,18 +44,16 @@ double percentile(std::vector<double> values, double fraction)
     return *at;
 }
 
-// Alternates Backspace and a digit at the end of coordx, so that every key
+// Alternates Backspace and a digit at the end of the box, so that every key
 // changes the text and the text never outgrows the line edit's limit.
-Timings typeKeys(const valdrek::FormControls& form, int keys)
+Timings typeKeys(QLineEdit& coordx, const std::function<QString()>& output, int keys)
 {
-    valdrek::SingleLineEdit& coordx = *form.coordx;
-    const valdrek::ScriptBox& ship = *form.Text1;
     coordx.setFocus();
     QTest::keyClick(&coordx, Qt::Key_End);
     QApplication::processEvents();
 
     Timings timings;
-    const QString before = ship.scriptText();
+    const QString before = output();
     for (int key = 0; key < keys; ++key) {
         const bool erase = key % 2 == 0;
         const Clock::time_point start = Clock::now();
@@ -63,10 +63,20 @@ Timings typeKeys(const valdrek::FormControls& form, int keys)
         const Clock::time_point repainted = Clock::now();
         timings.pass.push_back(microseconds(passed - start));
         timings.passAndRepaint.push_back(microseconds(repainted - start));
-        if (key == 0 && ship.scriptText() == before)
-            throw std::runtime_error("a key in coordx did not change the ship text");
+        if (key == 0 && output() == before)
+            throw std::runtime_error("a key did not change the output");
     }
     return timings;
+}
+
+void report(const char* title, const Timings& timings, qsizetype outputCharacters)
+{
+    std::printf("%s (%zu keys, %lld characters of output)\n", title, timings.pass.size(),
+        static_cast<long long>(outputCharacters));
+    std::printf("  key to both boxes rewritten:  median %9.1f us   p95 %9.1f us\n", percentile(timings.pass, 0.5),
+        percentile(timings.pass, 0.95));
+    std::printf("  same, with the repaint:       median %9.1f us   p95 %9.1f us\n",
+        percentile(timings.passAndRepaint, 0.5), percentile(timings.passAndRepaint, 0.95));
 }
 
 void measure(const char* title, const std::function<void(const valdrek::FormControls&)>& prepare, int keys)
@@ -75,14 +85,36 @@ void measure(const char* title, const std::function<void(const valdrek::FormCont
     const valdrek::FormControls& form = driver.controls();
     prepare(form);
     QApplication::processEvents();
-    typeKeys(form, 2); // warm-up
-    const Timings timings = typeKeys(form, keys);
-    const qsizetype outputBytes = form.Text1->scriptText().size() + form.regline->scriptText().size();
-    std::printf("%s (%d keys, %lld characters of output)\n", title, keys, static_cast<long long>(outputBytes));
-    std::printf("  key to both boxes rewritten:  median %9.1f us   p95 %9.1f us\n", percentile(timings.pass, 0.5),
-        percentile(timings.pass, 0.95));
-    std::printf("  same, with the repaint:       median %9.1f us   p95 %9.1f us\n",
-        percentile(timings.passAndRepaint, 0.5), percentile(timings.passAndRepaint, 0.95));
+    const auto ship = [&] { return form.Text1->scriptText(); };
+    typeKeys(*form.coordx, ship, 2); // warm-up
+    const Timings timings = typeKeys(*form.coordx, ship, keys);
+    report(title, timings, form.Text1->scriptText().size() + form.regline->scriptText().size());
+}
+
+QString filled(const QString& pattern)
+{
+    QString full;
+    while (full.size() < kLongest)
+        full += pattern;
+    full.truncate(kLongest);
+    return full;
+}
+
+// The floor under the full window's figures: the same keys in a lone line edit
+// of the same size holding 32,767 characters, which Qt lays out whole on every
+// change and paints, with no output box at all.
+void measureLoneLineEdit(const char* title, const QString& pattern, int keys)
+{
+    QWidget window;
+    window.resize(614, 507);
+    QLineEdit box(&window);
+    box.setGeometry(424, 392, 73, 19);
+    box.setText(filled(pattern));
+    window.show();
+    QApplication::processEvents();
+    const auto text = [&] { return box.text(); };
+    typeKeys(box, text, 2);
+    report(title, typeKeys(box, text, keys), 0);
 }
 
 void defaultContent(const valdrek::FormControls&) { }
@@ -92,10 +124,7 @@ void defaultContent(const valdrek::FormControls&) { }
 // line of both texts is written.
 void fillEveryInput(const valdrek::FormControls& form, const QString& pattern)
 {
-    QString full;
-    while (full.size() < kLongest)
-        full += pattern;
-    full.truncate(kLongest);
+    const QString full = filled(pattern);
     for (valdrek::CheckBox* box : {form.Check1, form.Check2, form.Check3, form.Check5, form.Check6, form.Check8})
         box->setChecked(true);
     for (valdrek::SingleLineEdit* box : form.textInputs())
@@ -125,6 +154,9 @@ int main(int argc, char** argv)
         measure(
             "Every input filled to 32,767 digits",
             [](const valdrek::FormControls& form) { fillEveryInput(form, QStringLiteral("7")); }, fullKeys);
+        measureLoneLineEdit("For comparison, a lone line edit of 32,767 characters of words",
+            QStringLiteral("Dreadnaught CNV-301 "), fullKeys);
+        measureLoneLineEdit("For comparison, a lone line edit of 32,767 digits", QStringLiteral("7"), fullKeys);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "keystroke_bench: %s\n", error.what());
         return 1;
