@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace valdrek::batch {
+
+// Which row first used each name. Built for a million names and more: the
+// names are packed into large blocks and the table holds one number per
+// slot, about a third of what a node-based map takes.
+class NameRegister {
+public:
+    // The row that used the name before, or nothing when it is new (then this row has it).
+    std::optional<std::size_t> use(std::string_view name, std::size_t row);
+
+private:
+    struct Entry {
+        std::uint64_t row;
+        std::string_view name;
+    };
+
+    std::uint64_t store(std::string_view name, std::size_t row);
+    Entry entry(std::uint64_t reference) const;
+    void grow();
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockUsed_ = 0;
+    std::vector<std::uint64_t> slots_; // 0: empty
+    std::size_t count_ = 0;
+};
+
+} // namespace valdrek::batch
