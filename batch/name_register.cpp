@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 
 namespace valdrek::batch {
 namespace {
@@ -10,10 +11,13 @@ namespace {
 constexpr int kOffsetBits = 20;
 constexpr std::size_t kBlockSize = std::size_t{1} << kOffsetBits;
 // A slot holds 1 + the entry's place (block and offset) in its low bits, and
-// the top bits of the name's hash above them, so that most slots of other
-// names are passed over without reading their entries.
-constexpr int kPlaceBits = 41;
+// the top bits of the name's hash above them. The top bits also choose the
+// slot, so most slots of other names are passed over, and the table grows,
+// without reading any entry.
+constexpr int kPlaceBits = 38;
 constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
+constexpr std::size_t kMostBlocks = std::size_t{1} << (kPlaceBits - kOffsetBits);
+constexpr int kTagBits = 64 - kPlaceBits;
 constexpr std::size_t kHeaderSize = sizeof(std::uint64_t) + sizeof(std::uint32_t); // row, then name length
 
 std::uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
@@ -28,7 +32,7 @@ std::optional<std::size_t> NameRegister::use(std::string_view name, std::size_t 
         grow();
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t hash = hashOf(name);
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hash >> shift_;; slot = (slot + 1) & mask) {
         if (slots_[slot] == 0) {
             slots_[slot] = tagOf(hash) | store(name, row);
             ++count_;
@@ -47,6 +51,8 @@ std::uint64_t NameRegister::store(std::string_view name, std::size_t row)
     const std::size_t size = kHeaderSize + name.size();
     // A name longer than a block gets one of its own, so every offset fits its bits.
     if (blocks_.empty() || blockUsed_ + size > kBlockSize) {
+        if (blocks_.size() == kMostBlocks)
+            throw std::length_error("too many names to tell apart");
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(std::max(kBlockSize, size)));
         blockUsed_ = 0;
     }
@@ -76,11 +82,16 @@ void NameRegister::grow()
 {
     std::vector<std::uint64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), 0);
     old.swap(slots_);
+    int bits = 0;
+    while ((std::size_t{1} << bits) < slots_.size())
+        ++bits;
+    shift_ = 64 - bits;
     const std::size_t mask = slots_.size() - 1;
     for (const std::uint64_t reference : old) {
         if (reference == 0)
             continue;
-        std::size_t slot = hashOf(entry(reference).name) & mask; // the tag is kept as it is
+        const std::uint64_t hash = bits <= kTagBits ? reference : hashOf(entry(reference).name);
+        std::size_t slot = hash >> shift_;
         while (slots_[slot] != 0)
             slot = (slot + 1) & mask;
         slots_[slot] = reference;

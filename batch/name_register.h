@@ -31,6 +31,7 @@ private:
     std::size_t blockUsed_ = 0;
     std::vector<std::uint64_t> slots_; // 0: empty
     std::size_t count_ = 0;
+    int shift_ = 64; // a hash shifted right by this is its first slot
 };
 
 } // namespace valdrek::batch
