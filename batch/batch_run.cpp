@@ -10,7 +10,6 @@
 #include "script_writer.h"
 #include "table_input.h"
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -157,9 +156,8 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
         messages.fileError(output->name(), "It is the table being read: write the script to another file.");
         return kExitError;
     }
-    if (output->scratch() < 0) {
-        messages.fileError(
-            output->name(), "Cannot create a temporary file beside it: " + std::string(std::strerror(errno)) + '.');
+    if (const std::optional<std::string> failure = output->openScratch()) {
+        messages.fileError(output->name(), *failure);
         return kExitError;
     }
     return writeFleet(*input, *output, options, messages);

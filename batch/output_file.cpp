@@ -238,14 +238,20 @@ OutputFile::~OutputFile()
         ::close(scratch_);
 }
 
-int OutputFile::scratch()
+std::optional<std::string> OutputFile::openScratch()
 {
-    if (scratch_ < 0) {
-        // Beside the file it will be copied into, so the copy stays within one file system.
+    // Beside the file it will be copied into, so the copy stays within one file system.
+    if (kind_ == Kind::replaced) {
         const fs::path folder = fs::path(target_).parent_path();
-        scratch_ = unnamedFile(kind_ != Kind::replaced ? temporaryFolder() : folder.empty() ? "." : folder);
+        scratch_ = unnamedFile(folder.empty() ? "." : folder);
+        if (scratch_ < 0)
+            return failure("Cannot create a temporary file beside it");
+    } else {
+        scratch_ = unnamedFile(temporaryFolder());
+        if (scratch_ < 0)
+            return failure("Cannot create a temporary file in " + temporaryFolder().string());
     }
-    return scratch_;
+    return std::nullopt;
 }
 
 std::optional<std::string> OutputFile::write(std::string_view head)

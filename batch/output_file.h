@@ -32,8 +32,9 @@ public:
     // The existing regular file that would be replaced or written.
     const std::optional<FileIdentity>& regularFile() const { return regularFile_; }
 
-    // Where the ship texts go meanwhile; -1 when no scratch file could be made (errno says why).
-    int scratch();
+    // Makes the file where the ship texts go meanwhile; returns what went wrong.
+    std::optional<std::string> openScratch();
+    int scratch() const { return scratch_; }
 
     // The head, then everything written to the scratch file. Standard output
     // goes through `out`. Returns what went wrong.
