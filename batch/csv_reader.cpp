@@ -19,6 +19,8 @@ std::size_t countLineBreaks(std::string_view text)
 
 int noSpaceCharacters(unsigned char) { return 0; }
 
+constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
+
 } // namespace
 
 bool CsvRecord::blank() const
@@ -70,23 +72,42 @@ void CsvReader::dropHandedOut()
 void CsvReader::readPiece()
 {
     const std::string_view text = input_.read();
-    if (!started_ && !text.empty()) {
-        started_ = true;
-        csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(text)));
+    if (!separatorChosen_) {
+        // The header row decides the separator, so it is gathered whole
+        // first, however small the pieces the input comes in.
+        start_.append(text);
+        const bool headerComplete = text.find_first_of("\r\n") != std::string_view::npos;
+        if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
+            return;
+        separatorChosen_ = true;
+        csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
+        parse(start_);
+        start_ = std::string();
+    } else {
+        parse(text);
     }
-    if (text.empty()) {
-        ended_ = true;
-        if (input_.failure())
-            fail(*input_.failure());
-        else if (csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
-            failMalformed("a quoted cell is not closed");
+    if (text.empty() && !ended_)
+        finish();
+}
+
+void CsvReader::parse(std::string_view text)
+{
+    if (ended_ || text.empty())
         return;
-    }
     if (csv_parse(&parser_, text.data(), text.size(), onCell, onRecordEnd, this) != text.size()) {
         ended_ = true;
         failMalformed("a quote inside an unquoted cell, or text after a closing quote: a quote in a cell is written "
                       "as two quotes, in a quoted cell");
     }
+}
+
+void CsvReader::finish()
+{
+    ended_ = true;
+    if (input_.failure())
+        fail(*input_.failure());
+    else if (csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
+        failMalformed("a quoted cell is not closed");
 }
 
 void CsvReader::onCell(void* data, std::size_t size, void* self)

@@ -64,6 +64,8 @@ private:
     void addCell(std::string_view text);
     void endRecord(int terminator);
     void readPiece();
+    void parse(std::string_view text);
+    void finish();
     void dropHandedOut();
     void fail(std::string message);
     void failMalformed(std::string_view parseError);
@@ -71,7 +73,8 @@ private:
     TableInput& input_;
     SeparatorChoice chooseSeparator_;
     csv_parser parser_;
-    bool started_ = false;
+    bool separatorChosen_ = false;
+    std::string start_; // the table's first text, until it holds the header row
     bool ended_ = false;
     std::optional<CsvFailure> failure_;
 

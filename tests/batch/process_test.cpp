@@ -195,6 +195,9 @@ constexpr const char* kGuard = "error: It is the table being read: write the scr
 const FileArgumentCase kFileArgumentCases[] = {
     {"- is standard input", "\"$B\" - < fleet.csv", 0, kGoodScript, "", {}},
     {"-o - is standard output", "\"$B\" -o - fleet.csv", 0, kGoodScript, "", {}},
+    {"a header arriving in pieces through a pipe",
+        "{ printf 'sceneName;sh'; sleep 0.2; printf 'ipType\\nT1;tug\\n'; } | \"$B\" /dev/stdin", 0, kGoodScript, "",
+        {}},
     {"output onto the input", "\"$B\" -o fleet.csv fleet.csv", 2, "", "valdrek-batch: fleet.csv: error: It is the "
                                                                        "table being read: write the script to "
                                                                        "another file.\n",
