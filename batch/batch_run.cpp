@@ -112,9 +112,13 @@ void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
         const ShipRequest* ship = form->read(*record, messages);
         if (!ship)
             continue; // go on, to report the other rows' faults too
-        checks.check(*ship, record->row, messages);
+        checks.prepare(*ship);
+        std::optional<ScriptTexts> texts;
         if (!messages.hasErrors())
-            writer.add(compose(*ship, resolve(*ship)));
+            texts = compose(*ship, resolve(*ship));
+        checks.check(*ship, record->row, messages);
+        if (texts && !messages.hasErrors())
+            writer.add(*texts);
     }
     if (reader.failure())
         messages.error(MessageKind::table, {reader.failure()->row, {}}, reader.failure()->message);

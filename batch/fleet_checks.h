@@ -12,6 +12,9 @@ namespace valdrek::batch {
 // the shared field checks for each row, and a sceneName used twice in the fleet.
 class FleetChecks {
 public:
+    // Before other work on the row: starts fetching what the check will read.
+    void prepare(const ShipRequest& form) const { sceneNames_.prefetch(form.sceneName); }
+
     void check(const ShipRequest& form, std::size_t row, Messages& messages);
 
 private:

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,7 +69,8 @@ std::optional<std::string> TableInput::decodeFrom(std::string_view encoding)
         return std::nullopt;
     converter_ = ::iconv_open("UTF-8", std::string(encoding).c_str());
     if (converter_ == reinterpret_cast<iconv_t>(-1))
-        return "Unknown encoding " + std::string(encoding) + ": name one iconv knows, e.g. windows-1252 (iconv -l lists them).";
+        return "Unknown encoding " + std::string(encoding)
+            + ": name one iconv knows, e.g. windows-1252 (iconv -l lists them).";
     encoding_ = encoding;
     return std::nullopt;
 }
@@ -95,10 +97,10 @@ std::size_t TableInput::readBytes(char* data, std::size_t size)
 // The mark needs the first bytes, which a pipe may hand over a few at a time.
 void TableInput::takeByteOrderMark()
 {
-    while (raw_.size() < 3 && !ended_ && !failure_)
+    while (rawSize_ < 3 && !ended_ && !failure_)
         readMore();
     for (const ByteOrderMark& mark : kByteOrderMarks) {
-        if (!std::string_view(raw_).starts_with(mark.bytes))
+        if (!std::string_view(raw_.get(), rawSize_).starts_with(mark.bytes))
             continue;
         rawUsed_ = mark.bytes.size();
         if (converter_ != reinterpret_cast<iconv_t>(-1))
@@ -118,16 +120,15 @@ std::string_view TableInput::read()
             started_ = true;
             takeByteOrderMark();
         } else {
-            raw_.erase(0, rawUsed_);
-            rawUsed_ = 0;
+            dropUsed();
             readMore();
         }
         if (failure_)
             return {};
         std::string_view text;
         if (converter_ == reinterpret_cast<iconv_t>(-1)) {
-            text = std::string_view(raw_).substr(rawUsed_);
-            rawUsed_ = raw_.size();
+            text = std::string_view(raw_.get() + rawUsed_, rawSize_ - rawUsed_);
+            rawUsed_ = rawSize_;
         } else {
             text = convert(ended_);
         }
@@ -137,31 +138,44 @@ std::string_view TableInput::read()
     }
 }
 
+// The buffer is managed by hand: a string would clear every piece before it is read into.
 void TableInput::readMore()
 {
     if (ended_)
         return;
-    const std::size_t had = raw_.size();
-    raw_.resize(had + kChunkSize);
-    const std::size_t got = readBytes(raw_.data() + had, kChunkSize);
-    raw_.resize(had + got);
+    if (rawCapacity_ < rawSize_ + kChunkSize) {
+        rawCapacity_ = rawSize_ + kChunkSize;
+        auto larger = std::make_unique_for_overwrite<char[]>(rawCapacity_);
+        std::memcpy(larger.get(), raw_.get(), rawSize_);
+        raw_ = std::move(larger);
+    }
+    const std::size_t got = readBytes(raw_.get() + rawSize_, kChunkSize);
+    rawSize_ += got;
     ended_ = got == 0;
+}
+
+void TableInput::dropUsed()
+{
+    std::memmove(raw_.get(), raw_.get() + rawUsed_, rawSize_ - rawUsed_);
+    rawSize_ -= rawUsed_;
+    rawUsed_ = 0;
 }
 
 std::string_view TableInput::convert(bool atEnd)
 {
     // UTF-8 takes at most three bytes for every two of UTF-16 or one of a single-byte encoding.
-    text_.resize((raw_.size() - rawUsed_) * 3 + 4);
-    char* in = raw_.data() + rawUsed_;
-    std::size_t inLeft = raw_.size() - rawUsed_;
+    text_.resize((rawSize_ - rawUsed_) * 3 + 4);
+    char* in = raw_.get() + rawUsed_;
+    std::size_t inLeft = rawSize_ - rawUsed_;
     char* out = text_.data();
     std::size_t outLeft = text_.size();
     const std::size_t result = ::iconv(converter_, &in, &inLeft, &out, &outLeft);
     text_.resize(text_.size() - outLeft);
-    rawUsed_ = raw_.size() - inLeft;
+    rawUsed_ = rawSize_ - inLeft;
     // EINVAL: the piece ends inside a character, which the next piece completes.
     if (result == static_cast<std::size_t>(-1) && (errno == EILSEQ || (errno == EINVAL && atEnd)))
-        failure_ = "The table is not " + encoding_ + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
+        failure_ = "The table is not " + encoding_
+            + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
     return text_;
 }
 

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ public:
 private:
     std::size_t readBytes(char* data, std::size_t size);
     void readMore();
+    void dropUsed();
     void takeByteOrderMark();
     std::string_view convert(bool atEnd);
 
@@ -51,7 +53,9 @@ private:
     std::optional<FileIdentity> regularFile_;
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
     std::string encoding_;
-    std::string raw_;
+    std::unique_ptr<char[]> raw_;
+    std::size_t rawCapacity_ = 0;
+    std::size_t rawSize_ = 0;
     std::size_t rawUsed_ = 0; // bytes of raw_ already handed on
     std::string text_;
     bool started_ = false;
