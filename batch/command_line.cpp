@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "columns.h"
+#include "project_version.h"
 
 #include <CLI/CLI.hpp>
 
