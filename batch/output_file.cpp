@@ -1,9 +1,9 @@
 #include "output_file.h"
 
+#include "temporary_file_guard.h"
+
 #include <array>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,88 +82,6 @@ fs::path temporaryFolder()
     const char* folder = std::getenv("TMPDIR");
     return folder && *folder ? folder : "/tmp";
 }
-
-// The temporary file of a replacement, for the signal handler to remove: a
-// fixed buffer, since a handler may not allocate.
-char gTemporaryPath[PATH_MAX];
-volatile std::sig_atomic_t gTemporaryExists = 0;
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP};
-
-extern "C" void removeTemporaryAndEnd(int signal)
-{
-    if (gTemporaryExists)
-        ::unlink(gTemporaryPath);
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// Holds the signals that end the program while the temporary file is made or
-// renamed, so the handler never sees half a change.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int signal : kEndingSignals)
-            sigaddset(&set, signal);
-        ::sigprocmask(SIG_BLOCK, &set, &previous_);
-    }
-    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t previous_;
-};
-
-// While it lives, SIGINT, SIGTERM and SIGHUP remove the temporary file, then
-// end the program as they would have.
-class TemporaryFileGuard {
-public:
-    TemporaryFileGuard()
-    {
-        struct sigaction action {};
-        action.sa_handler = removeTemporaryAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            ::sigaction(kEndingSignals[i], &action, &previous_[i]);
-    }
-    ~TemporaryFileGuard()
-    {
-        forget();
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
-            ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
-    }
-    TemporaryFileGuard(const TemporaryFileGuard&) = delete;
-    TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
-
-    // Makes the file from a mkstemp pattern; -1 on failure.
-    int create(std::string& pattern)
-    {
-        if (pattern.size() >= sizeof gTemporaryPath) {
-            errno = ENAMETOOLONG;
-            return -1;
-        }
-        const SignalsHeld held;
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd >= 0) {
-            std::memcpy(gTemporaryPath, pattern.c_str(), pattern.size() + 1);
-            gTemporaryExists = 1;
-        }
-        return fd;
-    }
-
-    // The file is renamed, or removed.
-    void forget()
-    {
-        const SignalsHeld held;
-        gTemporaryExists = 0;
-    }
-
-private:
-    std::array<struct sigaction, kEndingSignals.size()> previous_;
-};
 
 struct Destination {
     std::string path; // where the chain of symbolic links ends
