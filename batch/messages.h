@@ -71,7 +71,9 @@ public:
     void finish();
 
 private:
-    static constexpr std::size_t kKinds = static_cast<std::size_t>(MessageKind::fieldCheck) + 12;
+    // One kind for each RequestField, up to the last one.
+    static constexpr std::size_t kKinds
+        = static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(RequestField::targetName) + 1;
     static std::size_t index(MessageKind kind) { return static_cast<std::size_t>(kind); }
 
     // Whether the message is still shown.
