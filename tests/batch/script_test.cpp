@@ -15,6 +15,23 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
+// Two default corvettes named A and B, and one named A at X 700, as several tables give them.
+constexpr const char* kCorvettesAAndB
+    = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+      "\r\n"
+      "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n"
+      "CREATE_SHIP  B,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n";
+constexpr const char* kCorvetteAAt700
+    = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+      "\r\n"
+      "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n";
+
 const ScriptCase kScriptCases[] = {
     {"the README fleet: an indie tug, a hulk and a patcom under orders", {},
         "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,indieTextures,hulk,insertOrder,order,targetName\n"
@@ -161,18 +178,10 @@ const ScriptCase kScriptCases[] = {
         "\r\n",
         ""},
     {"semicolon-separated, as found from the header", {}, "sceneName;coordX\nA;7\n",
-        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
-        "\r\n"
-        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n",
+        kCorvetteAAt700,
         ""},
     {"tab-separated, as found from the header", {}, "coordX\tsceneName\n7\tA\n",
-        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
-        "\r\n"
-        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n",
+        kCorvetteAAt700,
         ""},
     {"a separator given overrides the header's", {"--separator", "semicolon"}, "sceneName\nA,B\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
@@ -183,25 +192,11 @@ const ScriptCase kScriptCases[] = {
         "valdrek-batch: <stdin>:2: sceneName: warning: The sceneitem name holds a comma, which splits the script line: "
         "leave it out.\n"},
     {"blank rows in the middle are named, those at the end are padding", {}, "sceneName,hulk\nA,0\n,\n\nB,0\n,\n\n",
-        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
-        "\r\n"
-        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n"
-        "CREATE_SHIP  B,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n",
+        kCorvettesAAndB,
         "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"
         "valdrek-batch: <stdin>:4: warning: Blank row: no ship is written for it.\n"},
     {"a blank row in a one-column table", {}, "sceneName\nA\n\nB\n",
-        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
-        "\r\n"
-        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n"
-        "CREATE_SHIP  B,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-        "#INCLUDE     corvette.shp\r\n"
-        "\r\n",
+        kCorvettesAAndB,
         "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"},
     {"a coordinate with a decimal comma in a semicolon table", {}, "sceneName;coordX\nA;1,5\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
