@@ -131,9 +131,8 @@ void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
 int writeFleet(TableInput& input, OutputFile& output, const Options& options, Messages& messages)
 {
     ScriptWriter writer(output.scratch());
-    CsvReader reader(input, [&options](std::string_view start) {
-        return options.separator ? *options.separator : detectSeparator(start);
-    });
+    CsvReader reader(input,
+        [&options](std::string_view start) { return options.separator ? *options.separator : detectSeparator(start); });
     readFleet(reader, writer, messages);
     if (messages.hasErrors())
         return kExitError;

@@ -51,10 +51,10 @@ std::string footer()
            "whichever the header row shows. The text is UTF-8, or UTF-16 with a byte-order mark; for\n"
            "any other encoding, name it with --encoding.\n"
         + wrapped("Text columns: " + textColumnNameList() + '.')
-        + wrapped("Box columns, holding 1 or TRUE for ticked, 0, FALSE or nothing for unticked: "
-            + boxColumnNameList() + '.')
-        + wrapped("Ship types: "
-            + joined(catalogue::shipTypes(), [](const auto& t) { return std::string(t.listText); }) + '.')
+        + wrapped(
+            "Box columns, holding 1 or TRUE for ticked, 0, FALSE or nothing for unticked: " + boxColumnNameList() + '.')
+        + wrapped("Ship types: " + joined(catalogue::shipTypes(), [](const auto& t) { return std::string(t.listText); })
+            + '.')
         + wrapped("Allegiances: "
             + joined(catalogue::allegiances(), [](const auto& a) { return std::string(a.listText); }) + '.')
         + wrapped("Orders: " + joined(catalogue::orderList(), [](std::string_view o) { return std::string(o); }) + '.')
@@ -83,8 +83,8 @@ constexpr std::array kSeparatorNames{SeparatorName{"comma", ','}, SeparatorName{
 // Turns the name into the character itself, which is what the option holds.
 std::string separatorFromName(std::string& value)
 {
-    const auto* found = std::find_if(kSeparatorNames.begin(), kSeparatorNames.end(),
-        [&value](const SeparatorName& s) { return s.name == value; });
+    const auto* found = std::find_if(
+        kSeparatorNames.begin(), kSeparatorNames.end(), [&value](const SeparatorName& s) { return s.name == value; });
     if (found == kSeparatorNames.end())
         return "the separator is comma, semicolon or tab, not " + value;
     value = std::string(1, found->separator);
@@ -98,12 +98,14 @@ std::unique_ptr<CLI::App> makeApp(Options& options)
         "would write it, the regloads first.",
         "valdrek-batch");
     app->add_flag("--strict", options.strict, "Treat every warning as an error");
-    app->add_option("-o,--output", options.output, "Write the script to FILE, whole or not at all; - is standard output")
+    app->add_option(
+           "-o,--output", options.output, "Write the script to FILE, whole or not at all; - is standard output")
         ->option_text("FILE");
     app->add_option("--separator", options.separator, "comma, semicolon or tab, instead of the header's")
         ->transform(CLI::Validator(separatorFromName, "SEP"))
         ->option_text("SEP");
-    app->add_option("--encoding", options.encoding, "The encoding of a table without a byte-order mark, e.g. windows-1252")
+    app->add_option(
+           "--encoding", options.encoding, "The encoding of a table without a byte-order mark, e.g. windows-1252")
         ->option_text("NAME");
     app->add_option("INPUT", options.input, "The CSV table; - or none is standard input")->type_name("");
     app->set_version_flag("--version", "valdrek-batch " VALDREK_VERSION);

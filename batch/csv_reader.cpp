@@ -59,7 +59,8 @@ std::optional<CsvRecord> CsvReader::next()
 // Keeps only the cells of the record still open, so memory stays at one piece's worth.
 void CsvReader::dropHandedOut()
 {
-    const std::size_t keptFrom = openRecordFirstCell_ < cells_.size() ? cells_[openRecordFirstCell_].offset : bytes_.size();
+    const std::size_t keptFrom
+        = openRecordFirstCell_ < cells_.size() ? cells_[openRecordFirstCell_].offset : bytes_.size();
     bytes_.erase(0, keptFrom);
     cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
     for (CellSpan& cell : cells_)

@@ -36,7 +36,8 @@ std::string aboutKind(std::size_t kind)
 
 MessageKind fieldCheckKind(RequestField field)
 {
-    return static_cast<MessageKind>(static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(field));
+    return static_cast<MessageKind>(
+        static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(field));
 }
 
 Messages::Messages(std::ostream& err, bool strict, std::string tableName)

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace valdrek::batch {
 namespace {
@@ -28,9 +31,9 @@ std::uint64_t tagOf(std::uint64_t hash) { return hash & ~kPlaceMask; }
 
 std::optional<std::size_t> NameRegister::use(std::string_view name, std::size_t row)
 {
-    if ((count_ + 1) * 4 > slots_.size() * 3)
+    if ((count_ + 1) * 4 > slotCount_ * 3)
         grow();
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slotCount_ - 1;
     const std::uint64_t hash = hashOf(name);
     for (std::size_t slot = hash >> shift_;; slot = (slot + 1) & mask) {
         if (slots_[slot] == 0) {
@@ -48,7 +51,7 @@ std::optional<std::size_t> NameRegister::use(std::string_view name, std::size_t 
 
 void NameRegister::prefetch(std::string_view name) const
 {
-    if (!slots_.empty())
+    if (slotCount_ != 0)
         __builtin_prefetch(&slots_[hashOf(name) >> shift_]);
 }
 
@@ -86,14 +89,18 @@ NameRegister::Entry NameRegister::entry(std::uint64_t reference) const
 
 void NameRegister::grow()
 {
-    std::vector<std::uint64_t> old(std::max<std::size_t>(slots_.size() * 2, 1024), 0);
-    old.swap(slots_);
+    const std::size_t oldCount = slotCount_;
+    slotCount_ = std::max<std::size_t>(slotCount_ * 2, 1024);
+    auto old = std::exchange(
+        slots_, decltype(slots_)(static_cast<std::uint64_t*>(std::calloc(slotCount_, sizeof(std::uint64_t)))));
+    if (!slots_)
+        throw std::bad_alloc();
     int bits = 0;
-    while ((std::size_t{1} << bits) < slots_.size())
+    while ((std::size_t{1} << bits) < slotCount_)
         ++bits;
     shift_ = 64 - bits;
-    const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t reference : old) {
+    const std::size_t mask = slotCount_ - 1;
+    for (const std::uint64_t reference : std::span(old.get(), oldCount)) {
         if (reference == 0)
             continue;
         const std::uint64_t hash = bits <= kTagBits ? reference : hashOf(entry(reference).name);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -32,7 +33,13 @@ private:
 
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0;
-    std::vector<std::uint64_t> slots_; // 0: empty
+    // Zeroed by calloc, which takes fresh pages from the system for a large
+    // table instead of clearing them. 0: an empty slot.
+    struct Free {
+        void operator()(std::uint64_t* slots) const { std::free(slots); }
+    };
+    std::unique_ptr<std::uint64_t[], Free> slots_;
+    std::size_t slotCount_ = 0;
     std::size_t count_ = 0;
     int shift_ = 64; // a hash shifted right by this is its first slot
 };

@@ -105,7 +105,8 @@ void TableInput::takeByteOrderMark()
         rawUsed_ = mark.bytes.size();
         if (converter_ != reinterpret_cast<iconv_t>(-1))
             ::iconv_close(converter_);
-        converter_ = mark.encoding.empty() ? reinterpret_cast<iconv_t>(-1) : ::iconv_open("UTF-8", mark.encoding.data());
+        converter_
+            = mark.encoding.empty() ? reinterpret_cast<iconv_t>(-1) : ::iconv_open("UTF-8", mark.encoding.data());
         encoding_ = mark.encoding;
         return;
     }

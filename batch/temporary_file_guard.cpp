@@ -49,7 +49,7 @@ private:
 TemporaryFileGuard::TemporaryFileGuard()
 {
     static_assert(kEndingSignals.size() == std::tuple_size_v<decltype(previous_)>);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = removeTemporaryAndEnd;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < kEndingSignals.size(); ++i)

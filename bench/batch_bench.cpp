@@ -37,7 +37,10 @@ void runFleet(benchmark::State& state, bench::FleetWarnings warnings)
 // been shown: compare each with BM_FleetTable.
 void BM_FleetTable(benchmark::State& state) { runFleet(state, bench::FleetWarnings::none); }
 void BM_FleetTableWarningEveryRow(benchmark::State& state) { runFleet(state, bench::FleetWarnings::quoteInShipName); }
-void BM_FleetTableSameSceneNameEveryRow(benchmark::State& state) { runFleet(state, bench::FleetWarnings::sameSceneName); }
+void BM_FleetTableSameSceneNameEveryRow(benchmark::State& state)
+{
+    runFleet(state, bench::FleetWarnings::sameSceneName);
+}
 
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);

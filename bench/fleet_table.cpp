@@ -16,8 +16,8 @@ void writeFleetTable(std::ostream& out, std::size_t rows, FleetWarnings warnings
         const bool ordered = i % 3 == 0;
         const std::size_t sceneNumber = warnings == FleetWarnings::sameSceneName ? 0 : i;
         out << types[i % types.size()].listText << ',' << allegiances[i % allegiances.size()].listText << ",Ship"
-            << sceneNumber << ",\"Fleet ship " << i << shipNameEnd << i % 5000 << ",-" << i % 700 << ",12.5,"
-            << i % 360 << ",0,45," << i % 2 << ",0," << (i % 7 == 0) << ",0," << (i % 4 == 0) << ',' << ordered << ','
+            << sceneNumber << ",\"Fleet ship " << i << shipNameEnd << i % 5000 << ",-" << i % 700 << ",12.5," << i % 360
+            << ",0,45," << i % 2 << ",0," << (i % 7 == 0) << ",0," << (i % 4 == 0) << ',' << ordered << ','
             << orders[i % orders.size()] << ',' << (ordered ? "Base1" : "") << ',' << (i % 11 == 0) << ",0\r\n";
     }
 }

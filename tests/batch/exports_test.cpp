@@ -51,8 +51,8 @@ TEST_P(Export, GivesItsScriptOrItsMessage)
     EXPECT_EQ(outcome.err, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spreadsheets, Export, testing::ValuesIn(kExportCases),
-    [](const testing::TestParamInfo<ExportCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Spreadsheets, Export, testing::ValuesIn(kExportCases), [](const testing::TestParamInfo<ExportCase>& info) {
         std::string name = std::string(info.param.table) + (info.param.args.empty() ? "" : "_encoding_given");
         return testName(name.c_str());
     });

@@ -30,7 +30,8 @@ const ErrorCase kErrorCases[] = {
         "for unticked.\n"
         "valdrek-batch: <stdin>:3: venting: error: \" 1\" is no box value: use 1 or TRUE for ticked, 0, FALSE or "
         "nothing for unticked.\n"},
-    {"cell holding a line break, rows after it numbered by line", {}, "sceneName,shipName\nA,\"two\r\nlines\"\nB,x\nB,y\n",
+    {"cell holding a line break, rows after it numbered by line", {},
+        "sceneName,shipName\nA,\"two\r\nlines\"\nB,x\nB,y\n",
         "valdrek-batch: <stdin>:2: shipName: error: \"two\\r\\nlines\": The cell holds a line break, and a form field "
         "holds one line: remove it.\n"
         "valdrek-batch: <stdin>:5: sceneName: warning: \"B\" is already the sceneName of row 4: give each ship its "
@@ -44,7 +45,9 @@ const ErrorCase kErrorCases[] = {
     {"cell holding a tab in a comma table", {}, "sceneName\n\"A\tB\"\n",
         "valdrek-batch: <stdin>:2: sceneName: error: \"A\\tB\": The cell holds a control character, which the script "
         "cannot take: remove it.\n"},
-    {"cell holding a C1 control", {}, "sceneName\nA\xC2\x9B" "B\n",
+    {"cell holding a C1 control", {},
+        "sceneName\nA\xC2\x9B"
+        "B\n",
         "valdrek-batch: <stdin>:2: sceneName: error: \"A\\u009bB\": The cell holds a control character, which the "
         "script cannot take: remove it.\n"},
     {"cell that is not UTF-8", {}, "sceneName,shipName\nA,Se\xF1ora\n",
@@ -82,7 +85,8 @@ const ErrorCase kErrorCases[] = {
     {"output folder missing", {"-o", "/nonexistent/fleet.txt"}, "sceneName\nA\n",
         "valdrek-batch: /nonexistent/fleet.txt: error: Cannot create a temporary file beside it: No such file or "
         "directory.\n"},
-    {"a directory as output", {"-o", "/"}, "sceneName\nA\n", "valdrek-batch: /: error: Cannot write to it: Is a directory.\n"},
+    {"a directory as output", {"-o", "/"}, "sceneName\nA\n",
+        "valdrek-batch: /: error: Cannot write to it: Is a directory.\n"},
     {"empty output name", {"-o", ""}, "sceneName\nA\n",
         "valdrek-batch: error: The output file name is empty: name a file, or - for standard output.\n"},
     {"unknown option", {"--bogus"}, "sceneName\nA\n",

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
-#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -63,8 +63,8 @@ protected:
     // exit status; standard output and error go to files "stdout" and "stderr".
     int shell(const std::string& commands)
     {
-        const std::string command = "cd '" + folder_.string() + "' && B='" VALDREK_BATCH_EXECUTABLE "' && { "
-            + commands + "; } >stdout 2>stderr";
+        const std::string command = "cd '" + folder_.string() + "' && B='" VALDREK_BATCH_EXECUTABLE "' && { " + commands
+            + "; } >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -198,14 +198,15 @@ const FileArgumentCase kFileArgumentCases[] = {
     {"a header arriving in pieces through a pipe",
         "{ printf 'sceneName;sh'; sleep 0.2; printf 'ipType\\nT1;tug\\n'; } | \"$B\" /dev/stdin", 0, kGoodScript, "",
         {}},
-    {"output onto the input", "\"$B\" -o fleet.csv fleet.csv", 2, "", "valdrek-batch: fleet.csv: error: It is the "
-                                                                       "table being read: write the script to "
-                                                                       "another file.\n",
+    {"output onto the input", "\"$B\" -o fleet.csv fleet.csv", 2, "",
+        "valdrek-batch: fleet.csv: error: It is the "
+        "table being read: write the script to "
+        "another file.\n",
         {}},
     {"output onto the input by another path", "\"$B\" -o ./fleet.csv fleet.csv", 2, "",
         "valdrek-batch: ./fleet.csv: error: It is the table being read: write the script to another file.\n", {}},
-    {"output onto the input through a symbolic link", "ln -s fleet.csv link.csv && \"$B\" -o link.csv fleet.csv", 2,
-        "", "valdrek-batch: link.csv: error: It is the table being read: write the script to another file.\n",
+    {"output onto the input through a symbolic link", "ln -s fleet.csv link.csv && \"$B\" -o link.csv fleet.csv", 2, "",
+        "valdrek-batch: link.csv: error: It is the table being read: write the script to another file.\n",
         {"link.csv"}},
     {"output onto the input through a hard link", "ln fleet.csv hard.csv && \"$B\" -o hard.csv fleet.csv", 2, "",
         "valdrek-batch: hard.csv: error: It is the table being read: write the script to another file.\n",
@@ -239,7 +240,8 @@ TEST_P(FileArgument, IsTakenAsMeant)
 INSTANTIATE_TEST_SUITE_P(Tables, FileArgument, testing::ValuesIn(kFileArgumentCases),
     [](const testing::TestParamInfo<FileArgumentCase>& info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 
@@ -339,7 +341,8 @@ protected:
     bool temporaryFileExists()
     {
         const Names names = folderContents();
-        return std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.starts_with(".fleet.txt."); });
+        return std::any_of(
+            names.begin(), names.end(), [](const std::string& n) { return n.starts_with(".fleet.txt."); });
     }
 };
 
@@ -371,7 +374,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interruption,
     testing::Values(InterruptionCase{SIGINT, Moment::whileReading}, InterruptionCase{SIGINT, Moment::whileReplacing},
         InterruptionCase{SIGTERM, Moment::whileReplacing}, InterruptionCase{SIGHUP, Moment::whileReplacing}),
     [](const testing::TestParamInfo<InterruptionCase>& info) {
-        const char* signal = info.param.signal == SIGINT ? "SIGINT" : info.param.signal == SIGTERM ? "SIGTERM" : "SIGHUP";
+        const char* signal = info.param.signal == SIGINT ? "SIGINT"
+            : info.param.signal == SIGTERM               ? "SIGTERM"
+                                                         : "SIGHUP";
         return std::string(signal) + (info.param.moment == Moment::whileReading ? "_whileReading" : "_whileReplacing");
     });
 

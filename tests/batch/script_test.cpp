@@ -177,12 +177,8 @@ const ScriptCase kScriptCases[] = {
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
         ""},
-    {"semicolon-separated, as found from the header", {}, "sceneName;coordX\nA;7\n",
-        kCorvetteAAt700,
-        ""},
-    {"tab-separated, as found from the header", {}, "coordX\tsceneName\n7\tA\n",
-        kCorvetteAAt700,
-        ""},
+    {"semicolon-separated, as found from the header", {}, "sceneName;coordX\nA;7\n", kCorvetteAAt700, ""},
+    {"tab-separated, as found from the header", {}, "coordX\tsceneName\n7\tA\n", kCorvetteAAt700, ""},
     {"a separator given overrides the header's", {"--separator", "semicolon"}, "sceneName\nA,B\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
         "\r\n"
@@ -195,8 +191,7 @@ const ScriptCase kScriptCases[] = {
         kCorvettesAAndB,
         "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"
         "valdrek-batch: <stdin>:4: warning: Blank row: no ship is written for it.\n"},
-    {"a blank row in a one-column table", {}, "sceneName\nA\n\nB\n",
-        kCorvettesAAndB,
+    {"a blank row in a one-column table", {}, "sceneName\nA\n\nB\n", kCorvettesAAndB,
         "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"},
     {"a coordinate with a decimal comma in a semicolon table", {}, "sceneName;coordX\nA;1,5\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
