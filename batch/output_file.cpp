@@ -127,11 +127,11 @@ std::optional<OutputFile> OutputFile::choose(const std::string& path, std::ostre
     if (path == "-")
         return OutputFile(Kind::standardOutput, {}, {}, out);
     struct stat status;
-    if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode)) {
         reason = std::strerror(EISDIR);
         return std::nullopt;
     }
-    const bool exists = ::stat(path.c_str(), &status) == 0;
     const Destination destination = followLinks(path);
     const bool inPlace = exists && (!S_ISREG(status.st_mode) || destination.throughDescriptor);
     OutputFile output(inPlace ? Kind::inPlace : Kind::replaced, path, inPlace ? path : destination.path, out);
