@@ -147,7 +147,8 @@ void TableInput::readMore()
     if (rawCapacity_ < rawSize_ + kChunkSize) {
         rawCapacity_ = rawSize_ + kChunkSize;
         auto larger = std::make_unique_for_overwrite<char[]>(rawCapacity_);
-        std::memcpy(larger.get(), raw_.get(), rawSize_);
+        if (rawSize_ != 0)
+            std::memcpy(larger.get(), raw_.get(), rawSize_);
         raw_ = std::move(larger);
     }
     const std::size_t got = readBytes(raw_.get() + rawSize_, kChunkSize);
@@ -157,6 +158,8 @@ void TableInput::readMore()
 
 void TableInput::dropUsed()
 {
+    if (rawUsed_ == 0)
+        return;
     std::memmove(raw_.get(), raw_.get() + rawUsed_, rawSize_ - rawUsed_);
     rawSize_ -= rawUsed_;
     rawUsed_ = 0;
