@@ -2,6 +2,7 @@
 
 #include "about_message.h"
 #include "caption_fit.h"
+#include "caption_links.h"
 #include "catalogue.h"
 #include "check_box.h"
 #include "control_factory.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(QWidget* parent)
     resize(toPixels(kClientAreaTwips).size());
     createControls(*this);
     fitCaptions(*this);
+    linkDropDownCaptions(*this);
     form_ = findFormControls(*this);
     findChild<QWidget*>(QStringLiteral("Check5"))->raise();
     arrangeTabOrder();
