@@ -81,7 +81,7 @@ void fitCaption(QWidget& control)
     QFont font = control.font();
     const int formStretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
     const std::array stretches{formStretch, std::min<int>(formStretch, QFont::Condensed)};
-    for (int size = font.pixelSize(); size >= kSmallestPixelSize; --size) {
+    for (int size = control.fontInfo().pixelSize(); size >= kSmallestPixelSize; --size) {
         for (const int stretch : stretches) {
             font.setPixelSize(size);
             font.setStretch(stretch);
@@ -92,14 +92,22 @@ void fitCaption(QWidget& control)
     }
 }
 
+bool showsCaption(const QWidget& control)
+{
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
+        return !frame->title().isEmpty();
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return box->isReadOnly(); // a caption box; inputs keep the form's font
+    return qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QLabel*>(&control);
+}
+
 } // namespace
 
 void fitCaptions(QWidget& form)
 {
+    // Frames come before the controls inside them.
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        const bool captionBox = qobject_cast<QLineEdit*>(control) && static_cast<QLineEdit*>(control)->isReadOnly();
-        if (qobject_cast<QCheckBox*>(control) || qobject_cast<QLabel*>(control) || captionBox
-            || (qobject_cast<QGroupBox*>(control) && !static_cast<QGroupBox*>(control)->title().isEmpty()))
+        if (showsCaption(*control))
             fitCaption(*control);
     }
 }
