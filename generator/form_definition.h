@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project_version.h"
+
 #include <span>
 #include <string_view>
 
@@ -43,6 +45,9 @@ struct ControlDefinition {
     bool enabled = true;
     ControlExtra extra = ControlExtra::None;
 };
+
+// The trailing space belongs to the caption.
+inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 

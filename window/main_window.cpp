@@ -6,8 +6,8 @@
 #include "catalogue.h"
 #include "check_box.h"
 #include "control_factory.h"
-#include "form_definition.h"
 #include "drop_down.h"
+#include "form_definition.h"
 #include "form_font.h"
 #include "logo_picture.h"
 #include "qt_text.h"
@@ -37,7 +37,7 @@ template <typename Rows, typename Projection> QStringList listTexts(const Rows& 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Valdrek (v0.5) "));
+    setWindowTitle(toQString(kWindowCaption));
     setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
     createControls(*this);

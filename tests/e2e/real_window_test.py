@@ -285,8 +285,16 @@ def decimal_comma_marks_the_field(window):
                   b"\r\n")
 
 
+def window_class_names_the_desktop_entry(window):
+    """Docks on X11 match the window to its desktop entry by the entry's StartupWMClass."""
+    found = run("xdotool", "search", "--onlyvisible", "--class", "^valdrek$", env=window.env).split()
+    if window.id.encode() not in found:
+        raise CaseFailed(f"the window's class is not valdrek: windows of that class are {found}")
+
+
 CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
-         multi_line_paste, separator_paste_keeps_the_first_line, decimal_comma_marks_the_field]
+         multi_line_paste, separator_paste_keeps_the_first_line, decimal_comma_marks_the_field,
+         window_class_names_the_desktop_entry]
 
 
 def main():
