@@ -156,6 +156,12 @@ class Window:
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
+    def paste(self, name, data):
+        """Replaces the input's text by pasting `data` from the clipboard."""
+        self.set_clipboard(data)
+        self.click(name, dx=20)
+        self.keys("ctrl+a", "ctrl+v")
+
     def copy(self, name):
         """Select all and copy in an output box; returns the clipboard's text/plain bytes."""
         self.set_clipboard(SENTINEL)
@@ -240,29 +246,15 @@ def players_ship_against_order_and_hulk(window):
 
 
 def multi_line_paste(window):
-    window.set_clipboard(b"Second Ship\r\nsecond line\r\n")
-    window.click("Text2", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
-    window.set_clipboard(b"Alpha\nBeta")
-    window.click("Text3", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
-    window.expect("Text1",
-                  b'CREATE_SHIP  Alpha,CorvetteMd,"Second Ship",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
-                  b"#INCLUDE     corvette.shp\r\n"
-                  b"\r\n")
-
-
-def separator_paste_keeps_the_first_line(window):
-    window.set_clipboard("Wavy\u2028Tug".encode())
-    window.click("Text2", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
-    window.set_clipboard("Alpha\u2029Beta".encode())
-    window.click("Text3", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
-    window.expect("Text1",
-                  b'CREATE_SHIP  Alpha,CorvetteMd,"Wavy",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
-                  b"#INCLUDE     corvette.shp\r\n"
-                  b"\r\n")
+    """Whatever ends the first line of a paste, only that line is kept."""
+    for ship_name, scene_name, kept in ((b"Second Ship\r\nsecond line\r\n", b"Alpha\nBeta", b"Second Ship"),
+                                        ("Wavy\u2028Tug".encode(), "Alpha\u2029Beta".encode(), b"Wavy")):
+        window.paste("Text2", ship_name)
+        window.paste("Text3", scene_name)
+        window.expect("Text1",
+                      b'CREATE_SHIP  Alpha,CorvetteMd,"' + kept + b'",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                      b"#INCLUDE     corvette.shp\r\n"
+                      b"\r\n")
 
 
 def decimal_comma_marks_the_field(window):
@@ -293,7 +285,7 @@ def window_class_names_the_desktop_entry(window):
 
 
 CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
-         multi_line_paste, separator_paste_keeps_the_first_line, decimal_comma_marks_the_field,
+         multi_line_paste, decimal_comma_marks_the_field,
          window_class_names_the_desktop_entry]
 
 
