@@ -94,7 +94,8 @@ void markFields(const FormControls& form, const std::vector<FieldProblem>& probl
     for (const RequestField field : kCheckedFields) {
         const auto problem = std::find_if(
             problems.begin(), problems.end(), [field](const FieldProblem& p) { return p.field == field; });
-        setMark(*inputFor(form, field), problem == problems.end() ? QString() : QString::fromStdString(problem->message));
+        setMark(
+            *inputFor(form, field), problem == problems.end() ? QString() : QString::fromStdString(problem->message));
     }
 }
 

@@ -44,8 +44,10 @@ public:
         const auto lineEnd = std::find_if(input.cbegin() + start, input.cbegin() + cursor, endsLine);
         qsizetype keep = lineEnd - input.cbegin();
         const qsizetype excess = input.size() - (cursor - keep) - SingleLineEdit::kLongestText;
-        if (excess > 0)
-            keep = wholeCharacterEnd(input, std::min(start, keep - excess), keep - excess);
+        if (excess > 0) {
+            const qsizetype end = std::max<qsizetype>(0, keep - excess);
+            keep = wholeCharacterEnd(input, std::min(start, end), end);
+        }
         input.remove(keep, cursor - keep);
         cursor = static_cast<int>(keep);
         previous_ = input;
@@ -66,7 +68,8 @@ private:
     }
 
     // The last grapheme boundary at or before `end`, not before `start`: an
-    // emoji's surrogate pair or a letter with its combining marks is kept whole or left out whole.
+    // emoji's surrogate pair or a letter with its combining marks is kept or
+    // left out whole.
     static qsizetype wholeCharacterEnd(const QString& text, qsizetype start, qsizetype end)
     {
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);

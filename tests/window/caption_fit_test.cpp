@@ -94,7 +94,8 @@ private slots:
 
         QCOMPARE(QFontInfo(widget->font()).family(), family);
         QVERIFY2(metrics.horizontalAdvance(room.text) <= room.area.width(),
-            qPrintable(QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(room.text)).arg(room.area.width())));
+            qPrintable(
+                QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(room.text)).arg(room.area.width())));
         QVERIFY2(lineHeight <= room.area.height(),
             qPrintable(QStringLiteral("%1 px high in %2").arg(lineHeight).arg(room.area.height())));
     }
@@ -116,13 +117,14 @@ private slots:
         openWith(family);
         auto* box = form.control<QGroupBox>(qPrintable(frame));
         const auto children = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const int firstTop
-            = (*std::min_element(children.begin(), children.end(), [](auto* a, auto* b) { return a->y() < b->y(); }))->y();
+        const int firstTop = (*std::min_element(children.begin(), children.end(), [](auto* a, auto* b) {
+            return a->y() < b->y();
+        }))->y();
         const QRect title = titleOf(box);
 
         QCOMPARE(QFontInfo(box->font()).family(), family);
-        QVERIFY2(title.bottom() < firstTop, qPrintable(QStringLiteral("title ends at %1, controls start at %2")
-                                                           .arg(title.bottom()).arg(firstTop)));
+        QVERIFY2(title.bottom() < firstTop,
+            qPrintable(QStringLiteral("title ends at %1, controls start at %2").arg(title.bottom()).arg(firstTop)));
         QVERIFY(title.right() < box->width());
     }
 

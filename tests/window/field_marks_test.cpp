@@ -141,11 +141,13 @@ private slots:
         form.control("coordx")->setFocus();
         QTest::keyClick(form.control("coordx"), Qt::Key_End);
         QTest::keyClicks(form.control("coordx"), QStringLiteral(",5"));
-        QCOMPARE(heardDescription(form.control("coordx")), QStringLiteral("A comma splits the script line: use a point: 0.5."));
+        QCOMPARE(heardDescription(form.control("coordx")),
+            QStringLiteral("A comma splits the script line: use a point: 0.5."));
         QCOMPARE(form.ship(),
-            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,500,000,000,0,0,0\r\n"
-                           "#INCLUDE     corvette.shp\r\n"
-                           "\r\n"));
+            QStringLiteral(
+                "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,500,000,000,0,0,0\r\n"
+                "#INCLUDE     corvette.shp\r\n"
+                "\r\n"));
     }
 
     void markingMovesNothing()

@@ -3,8 +3,8 @@
 #include "single_line_edit.h"
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
 namespace {
@@ -46,7 +46,7 @@ private slots:
         // Every other character that ends a line or a paragraph counts as a line break too.
         for (const char16_t separator : {u'\v', u'\f', u'\x1c', u'\x1d', u'\x1e', u'\x85', u'\u2028', u'\u2029'})
             QTest::addRow("U+%04X", unsigned(separator)) << "Text2" << QStringLiteral("ab") + QChar(separator) + "cd"
-                                                        << "ab";
+                                                         << "ab";
         QTest::newRow("line separator in a drop-down") << "Combo2" << QStringLiteral("ab\u2028cd") << "ab";
         QTest::newRow("paragraph separator in a coordinate") << "coordx" << QStringLiteral("ab\u2029cd") << "ab";
         QTest::newRow("empty first line") << "Text2"
