@@ -3,6 +3,7 @@
 #include "drop_down.h"
 #include "form_definition.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -85,6 +86,9 @@ void setMark(QWidget& input, const QString& problem)
         input.setToolTip(problem);
         input.setPalette(warningPalette(input.palette()));
     }
+    // A screen reader learns of the change even while the focus stays in the input.
+    QAccessibleEvent changed(&input, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace
