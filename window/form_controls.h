@@ -70,8 +70,9 @@ struct FormControls {
 };
 
 // Creates every control of the control table on the window: named, placed,
-// captioned, set up as the table says, stacked in table order and linked in
-// the tab order, with the focus in the start control. The lists stay empty.
+// captioned, set up as the table says, stacked in table order, the drop-downs
+// linked to their captions and all linked in the tab order, with the focus in
+// the start control. The lists stay empty.
 FormControls buildForm(QWidget& window);
 
 // Fills each drop-down's empty list from its catalogue list (`Form_Load`),

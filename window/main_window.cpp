@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "about_message.h"
+#include "caption_fit.h"
 #include "check_box.h"
 #include "drop_down.h"
 #include "form_style.h"
@@ -23,6 +24,7 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
     form_ = buildForm(*this);
+    fitCaptions(*this);
     Form_Load();
     connectHandlers();
 }

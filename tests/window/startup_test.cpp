@@ -134,7 +134,7 @@ private slots:
         row("Combo1", "corvette", "Selects the type of ship... No shit!:-)", "Ship Type", true);
         row("Text7", "Allegiance:", "", "", true);
         row("Combo2", "Navy", "Allegiance - how the ship appears on the contacts list.", "Allegiance", true);
-        row("Picture1", "", "", "", true);
+        row("Picture1", "", "", "About Valdrek", true);
         row("Frame1", "Order Selector", "", "", true);
         row("Check6", "Insert order", "Click to insert an order.", "", true);
         row("Label5", "Order:", "", "", false);

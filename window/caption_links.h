@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace valdrek {
+
+// Lets a screen reader name each drop-down by its caption: the caption becomes
+// the label ("buddy") of the drop-down. A caption shown by a read-only text box
+// gets a label of no text of its own lying under that box, named by its caption.
+// `control` gives the control of that name while the form is being built.
+void linkDropDownCaptions(const std::function<QWidget*(std::string_view)>& control);
+
+} // namespace valdrek
