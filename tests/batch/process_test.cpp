@@ -190,8 +190,6 @@ struct FileArgumentCase {
 
 void PrintTo(const FileArgumentCase& c, std::ostream* os) { *os << c.name; }
 
-constexpr const char* kGuard = "error: It is the table being read: write the script to another file.\n";
-
 const FileArgumentCase kFileArgumentCases[] = {
     {"- is standard input", "\"$B\" - < fleet.csv", 0, kGoodScript, "", {}},
     {"-o - is standard output", "\"$B\" -o - fleet.csv", 0, kGoodScript, "", {}},
