@@ -1,14 +1,15 @@
 #include "about_message.h"
 
+#include "form_definition.h"
+#include "qt_text.h"
+
 #include <QMessageBox>
 
 namespace valdrek {
 
 void showAboutMessage(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About Valdrek"),
-        QStringLiteral("Valdrek (v0.5)\n\nWrites, as you type, the regload text and the ship text of one ship for "
-                       "your mission script."),
+    QMessageBox box(QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text),
         QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("aboutMessage"));
     box.exec();

@@ -35,7 +35,7 @@ template <typename Rows, typename Projection> QStringList listTexts(const Rows& 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Valdrek (v0.5) "));
+    setWindowTitle(toQString(kWindowCaption));
     setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
     createControls(*this);

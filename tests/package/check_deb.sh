@@ -2,11 +2,12 @@
 # Builds the Debian package from the build folder into a folder of its own and
 # checks its control fields and that it installs the program and its desktop
 # integration.
-# usage: check_deb.sh BUILD_DIR OUTPUT_DIR
+# usage: check_deb.sh BUILD_DIR OUTPUT_DIR [with-page]
 set -euo pipefail
 
 build_dir=$1
 output_dir=$2
+with_page=${3:-}
 
 rm -rf "$output_dir"
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$output_dir" >/dev/null
@@ -41,6 +42,9 @@ expect "desktop entry" ' \./usr/share/applications/[^/]+\.desktop$' "$contents"
 expect "metainfo" ' \./usr/share/metainfo/[^/]+\.metainfo\.xml$' "$contents"
 expect "bitmap icon" ' \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/[^/]+\.png$' "$contents"
 expect "scalable icon" ' \./usr/share/icons/hicolor/scalable/apps/[^/]+\.svg$' "$contents"
+if [[ $with_page == with-page ]]; then
+    expect "page" ' \./usr/share/valdrek/valdrek\.html$' "$contents"
+fi
 expect "copyright" ' \./usr/share/doc/valdrek/copyright$' "$contents"
 
 ((failures == 0)) && echo "packaged: ${debs[0]##*/}"
