@@ -6,9 +6,7 @@ usage: page_test.py PAGE"""
 import sys
 import unittest
 
-from selenium.webdriver.common.keys import Keys
-
-from page_session import Page, start_browser
+from page_session import ALT, CTRL, Page, start_browser
 
 SAMPLE_REGLOAD = 'REGLOAD  CorvetteMd,"psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n'
 SAMPLE_SHIP = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,0,0,0,0,0,0\r\n'
@@ -170,7 +168,7 @@ class PageTest(unittest.TestCase):
     def test_tab_order_skips_disabled_controls(self):
         visited = [self.page.script("return document.activeElement.id")]
         for _ in range(len(TAB_ORDER_AT_START) - 1):
-            self.browser.switch_to.active_element.send_keys(Keys.TAB)
+            self.page.key("Tab")
             visited.append(self.page.script("return document.activeElement.id"))
         self.assertEqual(visited, TAB_ORDER_AT_START)
 
@@ -226,20 +224,19 @@ class PageTest(unittest.TestCase):
         self.assertIn("TugMd", self.value("regline"))
 
     def test_arrow_keys_pick_entries(self):
-        self.page.press("Combo2", Keys.ARROW_DOWN)
+        self.page.press("Combo2", "ArrowDown")
         self.assertEqual(self.value("Combo2"), "Alliance")
         self.assertIn(",ALLIANCE,", self.value("Text1"))
-        self.page.press("Combo2", Keys.ARROW_DOWN)
+        self.page.press("Combo2", "ArrowDown")
         self.assertEqual(self.value("Combo2"), "COSA")
-        self.page.press("Combo2", Keys.ARROW_UP, Keys.ARROW_UP)
+        self.page.press("Combo2", "ArrowUp", "ArrowUp")
         self.assertEqual(self.value("Combo2"), "Alliance")
 
     def test_open_list_with_keys_and_escape(self):
-        self.page.press("Combo1", Keys.F4, Keys.ARROW_DOWN, Keys.ESCAPE)
+        self.page.press("Combo1", "F4", "ArrowDown", "Escape")
         self.assertEqual(self.value("Combo1"), "corvette")
         self.assertEqual(self.value("regline"), SAMPLE_REGLOAD.replace("\r\n", "\n"))
-        self.page.press("Combo1", Keys.ALT, Keys.ARROW_DOWN)
-        self.page.press("Combo1", Keys.NULL, Keys.ARROW_DOWN, Keys.ENTER)
+        self.page.press("Combo1", ("ArrowDown", ALT), "ArrowDown", "Enter")
         self.assertEqual(self.value("Combo1"), "corvette")
         self.assertIn("CorvetteMd", self.value("regline"))
         self.assertNotIn("psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\n", self.value("regline"))
@@ -271,18 +268,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.copy_all("Text1"), ship)
         page.set_clipboard("")
         page.script("const box = document.getElementById('Text1'); box.focus(); box.setSelectionRange(0, 0);")
-        page.element("Text1").send_keys(Keys.CONTROL, "a")
-        page.element("Text1").send_keys(Keys.CONTROL, "c")
+        page.key("a", CTRL)
+        page.key("c", CTRL)
         self.assertEqual(page.clipboard(), ship)
         page.set_clipboard("")
         page.script("document.getElementById('Text1').setSelectionRange(80, 100)")
-        page.element("Text1").send_keys(Keys.CONTROL, "c")
+        page.key("c", CTRL)
         self.assertEqual(page.clipboard(), "0,0,0\r\n#INCLUDE     c")
         page.set_clipboard("")
         x, y = page.script("const r = document.getElementById('regline').getBoundingClientRect();"
                            "return [r.left + 20, r.top + 10];")
         page.mouse_click(x, y, "right")
-        page.browser.find_element("css selector", ".context-menu [role=menuitem]").click()
+        page.click_element(".context-menu [role=menuitem]")
         self.assertEqual(page.clipboard(), 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
 
     def test_paste_keeps_the_first_line(self):
@@ -290,7 +287,7 @@ class PageTest(unittest.TestCase):
             with self.subTest(separator=repr(separator)):
                 self.page.set_clipboard(f"Wavy{separator}Tug")
                 self.page.focus_at_end("Text2")
-                self.page.press("Text2", Keys.CONTROL, "v")
+                self.page.key("v", CTRL)
                 self.assertEqual(self.value("Text2"), "Dreadnaught CNV-301Wavy")
                 self.page.replace_text("Text2", "Dreadnaught CNV-301")
 
@@ -304,7 +301,7 @@ class PageTest(unittest.TestCase):
         self.page.click("aboutOk")
         self.assertFalse(self.page.script("return document.getElementById('aboutMessage').open"))
         self.assertEqual(self.value("regline"), SAMPLE_REGLOAD.replace("\r\n", "\n"))
-        self.page.press("Picture1", Keys.ENTER)
+        self.page.press("Picture1", "Enter")
         self.assertTrue(self.page.script("return document.getElementById('aboutMessage').open"))
 
 
