@@ -106,7 +106,19 @@ function buildForm(form) {
         container.append(outer);
         setEnabled(control.name, control.enabled);
     }
+    fitCaptions(root);
     return root;
+}
+
+// The form's font differs from system to system; a caption that would be
+// clipped at its fixed size is set narrower, then smaller, until it fits.
+function fitCaptions(root) {
+    const clipped = (element) => element.scrollWidth > element.clientWidth + 0.5;
+    const captions = [...root.querySelectorAll(".caption-box, .label, .check, .frame-caption")];
+    for (const element of captions.filter(clipped)) {
+        element.style.fontStretch = "condensed";
+        for (let size = 11; size >= 8 && clipped(element); size -= 0.5) element.style.fontSize = `${size}px`;
+    }
 }
 
 // Labels have no disabled state of their own in HTML; they say it in ARIA.

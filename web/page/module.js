@@ -1,7 +1,9 @@
 // The generator as WebAssembly: the form's definition and the regeneration
 // pass. Texts cross as UTF-8 in the module's memory.
 async function openGenerator() {
-    const bytes = Uint8Array.from(atob(kModuleBase64), (c) => c.charCodeAt(0));
+    const binary = atob(kModuleBase64);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     const fail = (name) => () => {
         throw new Error(`the generator called ${name}`);
     };

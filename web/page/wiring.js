@@ -144,4 +144,5 @@ class Form1 {
 openGenerator().then((generator) => {
     new Form1(generator);
     document.documentElement.dataset.ready = "true";
+    performance.mark("valdrek-usable");
 });
