@@ -3,9 +3,11 @@
 file:// to a usable form, and the time from a key pressed in coordx to both
 output boxes rewritten.
 
-Cold load: a fresh browser (new profile, nothing cached) per run; the time
-runs from the start of navigation to the moment the form has been built, the
-lists filled and the focus set (a performance mark the page sets then).
+Cold load: the time from the start of navigation to the moment the form has
+been built, the lists filled and the focus set (a performance mark the page
+sets then), against a bare page of the form's size and colour that sets the
+same mark at once. Each run either starts a fresh browser (new profile,
+nothing cached), or opens the page in a new tab of a browser already running.
 Keystroke: keys sent through the browser's input pipeline, alternately a
 digit and Backspace at the end of coordx; the time runs from the key event's
 own time stamp to the end of the input event, whose handler runs the pass
@@ -19,6 +21,7 @@ import os
 import pathlib
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 from page_session import Page, start_browser  # noqa: E402
@@ -46,17 +49,56 @@ def summary(values):
     return f"median {statistics.median(values):.3f} ms, p95 {percentile(values, 0.95):.3f} ms"
 
 
-def cold_loads(path, runs):
+BARE_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title></head><body style="margin:0">
+<div style="width:614px;height:507px;background:ButtonFace"></div>
+<script>document.documentElement.dataset.ready = "true"; performance.mark("valdrek-usable");</script>
+</body></html>"""
+
+
+def usable_at(page):
+    page.open()
+    return page.script("return performance.getEntriesByName('valdrek-usable')[0].startTime")
+
+
+def loads_in_fresh_browsers(path, runs):
     times = []
     for _ in range(runs):
         browser = start_browser()
         try:
-            page = Page(browser, path)
-            page.open()
-            times.append(page.script("return performance.getEntriesByName('valdrek-usable')[0].startTime"))
+            times.append(usable_at(Page(browser, path)))
         finally:
             browser.quit()
     return times
+
+
+def loads_in_new_tabs(path, runs):
+    browser = start_browser()
+    try:
+        times = []
+        for _ in range(runs):
+            browser.switch_to.new_window("tab")
+            times.append(usable_at(Page(browser, path)))
+            browser.close()
+            browser.switch_to.window(browser.window_handles[0])
+        return times
+    finally:
+        browser.quit()
+
+
+def load_figures(path, runs):
+    with tempfile.TemporaryDirectory() as folder:
+        bare = pathlib.Path(folder, "bare.html")
+        bare.write_text(BARE_PAGE, encoding="utf-8")
+        for what, measure in (("fresh browser", loads_in_fresh_browsers), ("new tab", loads_in_new_tabs)):
+            # Alternating, so that a slow spell of the machine hits both alike.
+            page_times, bare_times = [], []
+            for _ in range(runs):
+                page_times += measure(path, 1)
+                bare_times += measure(bare, 1)
+            page_median, bare_median = statistics.median(page_times), statistics.median(bare_times)
+            print(f"cold load to usable form, {what} ({runs} runs): page median {page_median:.1f} ms "
+                  f"({min(page_times):.1f}-{max(page_times):.1f}), bare page {bare_median:.1f} ms "
+                  f"({min(bare_times):.1f}-{max(bare_times):.1f}), difference {page_median - bare_median:.1f} ms")
 
 
 def keystrokes(path, keys):
@@ -87,9 +129,7 @@ def main():
     keys = int(sys.argv[3]) if len(sys.argv) > 3 else 400
     data = pathlib.Path(path).read_bytes()
     print(f"size: {len(data):,} bytes, {len(gzip.compress(data, 9)):,} gzipped")
-    loads = cold_loads(path, runs)
-    print(f"cold load to usable form ({runs} runs): median {statistics.median(loads):.1f} ms "
-          f"({min(loads):.1f}-{max(loads):.1f})")
+    load_figures(path, runs)
     to_boxes, to_frame = keystrokes(path, keys)
     print(f"key to both boxes ({len(to_boxes)} keys): {summary(to_boxes)}")
     print(f"key to the next frame: {summary(to_frame)}")
