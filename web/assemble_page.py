@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the one self-contained page: the template with its style, scripts,
-generator module and pictures inlined, so it needs no other file."""
+form definition, generator module and pictures inlined, so it needs no other
+file."""
 
 import argparse
 import base64
@@ -23,6 +24,7 @@ def main():
     parser.add_argument("--template", required=True)
     parser.add_argument("--style", required=True)
     parser.add_argument("--module", required=True)
+    parser.add_argument("--form", required=True)
     parser.add_argument("--logo", required=True)
     parser.add_argument("--icon", required=True)
     parser.add_argument("--output", required=True)
@@ -33,6 +35,8 @@ def main():
         "@STYLE@": pathlib.Path(args.style).read_text(encoding="utf-8").strip(),
         "@SCRIPT@": "\n".join(pathlib.Path(s).read_text(encoding="utf-8").strip() for s in args.scripts),
         "@WASM@": base64_of(args.module),
+        # "</" could close the script element the definition stands in.
+        "@FORM@": pathlib.Path(args.form).read_text(encoding="utf-8").strip().replace("</", "<\\/"),
         "@LOGO@": base64.b64encode(compact_svg(args.logo)).decode("ascii"),
         "@ICON@": base64.b64encode(compact_svg(args.icon)).decode("ascii"),
     }

@@ -1,10 +1,9 @@
-// The functions the page calls. Texts cross as UTF-8 bytes in the module's
-// memory: the page writes each input into the buffer it asks for, runs the
-// pass, then reads the results through the pointers and sizes of PassResult.
+// The regeneration pass as the page calls it. Texts cross as UTF-8 bytes in
+// the module's memory: the page writes each input into the buffer it asks
+// for, runs the pass, then reads the results through PassResult.
 
 #include "composer.h"
 #include "field_checks.h"
-#include "form_export.h"
 #include "json_text.h"
 #include "request_sources.h"
 #include "resolver.h"
@@ -60,13 +59,6 @@ using namespace valdrek;
 using namespace valdrek::web;
 
 extern "C" {
-
-const Text* valdrek_form()
-{
-    static std::string json = formJson();
-    static const Text text = view(json);
-    return &text;
-}
 
 // Room for the UTF-8 bytes of one input, in textSources() order.
 char* valdrek_text_buffer(std::uint32_t source, std::uint32_t size)

@@ -1,9 +1,12 @@
-// The generator as WebAssembly: the form's definition and the regeneration
-// pass. Texts cross as UTF-8 in the module's memory.
+// The generator as WebAssembly: the regeneration pass. Texts cross as UTF-8
+// in the module's memory. Compiling starts at once; the form is built
+// meanwhile.
 async function openGenerator() {
     const binary = atob(kModuleBase64);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    const compiled = WebAssembly.compile(bytes);
+
     const fail = (name) => () => {
         throw new Error(`the generator called ${name}`);
     };
@@ -11,7 +14,7 @@ async function openGenerator() {
         env: { emscripten_notify_memory_growth: () => {} },
         wasi_snapshot_preview1: new Proxy({}, { get: (_, name) => fail(name) }),
     };
-    const { instance } = await WebAssembly.instantiate(bytes, imports);
+    const instance = await WebAssembly.instantiate(await compiled, imports);
     const api = instance.exports;
     api._initialize();
 
@@ -21,12 +24,8 @@ async function openGenerator() {
     const words = (address, count) => new Uint32Array(api.memory.buffer, address, count);
     const text = (address, size) => decoder.decode(new Uint8Array(api.memory.buffer, address, size));
 
-    const [formAddress, formSize] = words(api.valdrek_form(), 2);
-    const form = JSON.parse(text(formAddress, formSize));
-
     return {
-        form,
-        // texts: in form.textSources order; boxes: [{ticked, enabled}] in form.boxSources order.
+        // texts: in kForm.textSources order; boxes: [{ticked, enabled}] in kForm.boxSources order.
         runPass(texts, boxes) {
             texts.forEach((value, source) => {
                 const bytes = encoder.encode(value);
