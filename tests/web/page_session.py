@@ -123,6 +123,13 @@ class Page:
             return [r.left + r.width / 2, r.top + r.height / 2];""", drop_down, entry)
         self.mouse_click(x, y)
 
+    def drop_text(self, name, text):
+        """Drags text from elsewhere onto the middle of the named control."""
+        x, y = self.centre(name)
+        data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.cdp("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": data})
+
     def click_element(self, selector):
         x, y = self.script("""
             const r = document.querySelector(arguments[0]).getBoundingClientRect();

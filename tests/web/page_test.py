@@ -282,7 +282,7 @@ class PageTest(unittest.TestCase):
         page.click_element(".context-menu [role=menuitem]")
         self.assertEqual(page.clipboard(), 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
 
-    def test_paste_keeps_the_first_line(self):
+    def test_paste_and_drop_keep_the_first_line(self):
         for separator in ("\r\n", "\n", "\r", "\u2028", "\u2029"):
             with self.subTest(separator=repr(separator)):
                 self.page.set_clipboard(f"Wavy{separator}Tug")
@@ -290,6 +290,11 @@ class PageTest(unittest.TestCase):
                 self.page.key("v", CTRL)
                 self.assertEqual(self.value("Text2"), "Dreadnaught CNV-301Wavy")
                 self.page.replace_text("Text2", "Dreadnaught CNV-301")
+                # Dropped past the end of the text.
+                self.page.drop_text("Text3", f"Wavy{separator}Tug")
+                self.assertEqual(self.value("Text3"), "DreadntWavy")
+                self.assertIn("CREATE_SHIP  DreadntWavy,", self.value("Text1"))
+                self.page.replace_text("Text3", "Dreadnt")
 
     def test_logo_opens_the_about_message(self):
         self.page.click("Picture1")

@@ -2,8 +2,8 @@
 // regeneration pass, Form_Click; Check4_Click and Check6_Click first apply
 // the interlocks between the player's ship, the order and the hulk option.
 
-// Keeps only the first line of what is pasted into a one-line field, so a
-// script line can never be split by what the author inserts.
+// Text pasted or dropped into a one-line field keeps only its first line, so
+// a script line can never be split by what the author inserts.
 const kLineBreak = /[\r\n\u2028\u2029]/;
 
 function byId(name) {
@@ -27,7 +27,7 @@ class Form1 {
             if (control.kind === "TextBox") this.connectTextBox(element);
             else if (control.kind === "DropDown") {
                 new DropDown(element, () => this.Form_Click());
-                element.addEventListener("paste", (event) => this.pasteFirstLine(event, element));
+                this.keepFirstLines(element);
             } else if (control.kind === "CheckBox") element.addEventListener("change", () => this.runClickHandler(element));
         }
         this.connectBackground();
@@ -46,16 +46,28 @@ class Form1 {
             last = box.value;
             this.Form_Click();
         });
-        box.addEventListener("paste", (event) => this.pasteFirstLine(event, box));
+        this.keepFirstLines(box);
     }
 
-    pasteFirstLine(event, box) {
-        const pasted = event.clipboardData.getData("text/plain");
-        const lineBreak = pasted.search(kLineBreak);
-        if (lineBreak < 0) return;
-        event.preventDefault();
-        box.setRangeText(pasted.slice(0, lineBreak), box.selectionStart, box.selectionEnd, "end");
-        box.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste" }));
+    keepFirstLines(box) {
+        const insert = (event, text, start, end, inputType) => {
+            const lineBreak = text.search(kLineBreak);
+            if (lineBreak < 0) return;
+            event.preventDefault();
+            box.focus();
+            box.setRangeText(text.slice(0, lineBreak), start, end, "end");
+            box.dispatchEvent(new InputEvent("input", { inputType }));
+        };
+        box.addEventListener("paste", (event) => {
+            const text = event.clipboardData.getData("text/plain");
+            insert(event, text, box.selectionStart, box.selectionEnd, "insertFromPaste");
+        });
+        box.addEventListener("drop", (event) => {
+            const text = event.dataTransfer.getData("text/plain");
+            const at = document.caretPositionFromPoint?.(event.clientX, event.clientY);
+            const offset = at?.offsetNode === box ? at.offset : box.value.length;
+            insert(event, text, offset, offset, "insertFromDrop");
+        });
     }
 
     // A click counts for the form only when it starts and ends on its background.
