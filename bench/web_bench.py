@@ -10,8 +10,10 @@ same mark at once. Each run either starts a fresh browser (new profile,
 nothing cached), or opens the page in a new tab of a browser already running.
 Keystroke: keys sent through the browser's input pipeline, alternately a
 digit and Backspace at the end of coordx; the time runs from the key event's
-own time stamp to the end of the input event, whose handler runs the pass
-and rewrites both boxes. "With the frame" also waits for the next frame.
+own time stamp (taken by the browser when the key arrives) to the end of the
+input event, whose handler runs the pass and rewrites both boxes; also from
+the first keydown listener in the page, the handler alone, and from the time
+stamp to the next frame.
 
 usage: web_bench.py [PAGE] [LOAD_RUNS] [KEYS]   (defaults: build/web/valdrek.html, 20, 400)
 """
@@ -28,13 +30,20 @@ from page_session import Page, start_browser  # noqa: E402
 
 MEASURE_KEYS = """
 window.__keyTimes = [];
+window.__receivedTimes = [];
+window.__passTimes = [];
 window.__frameTimes = [];
-let pressed = 0;
-document.addEventListener('keydown', (event) => { pressed = event.timeStamp; }, true);
+let stamped = 0;
+let received = 0;
+let inputStart = 0;
+window.addEventListener('keydown', (event) => { stamped = event.timeStamp; received = performance.now(); }, true);
+window.addEventListener('input', () => { inputStart = performance.now(); }, true);
 document.addEventListener('input', () => {
     const written = performance.now();
-    window.__keyTimes.push(written - pressed);
-    const start = pressed;
+    window.__keyTimes.push(written - stamped);
+    window.__receivedTimes.push(written - received);
+    window.__passTimes.push(written - inputStart);
+    const start = stamped;
     requestAnimationFrame(() => setTimeout(() => window.__frameTimes.push(performance.now() - start)));
 });
 """
@@ -118,20 +127,24 @@ def keystrokes(path, keys):
             else:
                 page.key("Backspace")
         page.script("return new Promise((done) => setTimeout(done, 100))")
-        return page.script("return [window.__keyTimes, window.__frameTimes]")
+        return page.script("return [__keyTimes, __receivedTimes, __passTimes, __frameTimes]")
     finally:
         browser.quit()
 
 
 def main():
+    # usage: web_bench.py [PAGE] [LOAD_RUNS] [KEYS]; LOAD_RUNS 0 leaves the loads out
     path = sys.argv[1] if len(sys.argv) > 1 else "build/web/valdrek.html"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     keys = int(sys.argv[3]) if len(sys.argv) > 3 else 400
     data = pathlib.Path(path).read_bytes()
     print(f"size: {len(data):,} bytes, {len(gzip.compress(data, 9)):,} gzipped")
-    load_figures(path, runs)
-    to_boxes, to_frame = keystrokes(path, keys)
+    if runs:
+        load_figures(path, runs)
+    to_boxes, received_to_boxes, pass_times, to_frame = keystrokes(path, keys)
     print(f"key to both boxes ({len(to_boxes)} keys): {summary(to_boxes)}")
+    print(f"  from the page's first keydown listener: {summary(received_to_boxes)}")
+    print(f"  the input event's handler alone (the pass): {summary(pass_times)}")
     print(f"key to the next frame: {summary(to_frame)}")
 
 
