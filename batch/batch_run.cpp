@@ -5,6 +5,7 @@
 #include "diagnostics.h"
 #include "fleet_job.h"
 #include "output_file.h"
+#include "project_version.h"
 
 #include <CLI/CLI.hpp>
 

@@ -41,7 +41,9 @@ foreach(size 16 32 48)
 endforeach()
 
 file(STRINGS ${STAGE_DIR}/usr/share/applications/io.github.valdrek.Valdrek.desktop entry)
-foreach(line "Exec=valdrek" "Icon=io.github.valdrek.Valdrek")
+# StartupWMClass ties the window to the entry on X11, where Qt names the window
+# class after the program.
+foreach(line "Exec=valdrek" "Icon=io.github.valdrek.Valdrek" "StartupWMClass=valdrek")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the desktop entry lacks ${line}")
     endif()

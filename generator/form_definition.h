@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project_version.h"
+
 #include <span>
 #include <string_view>
 
@@ -44,9 +46,10 @@ struct ControlDefinition {
     ControlExtra extra = ControlExtra::None;
 };
 
-inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
+// The trailing space belongs to the caption.
+inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 
-inline constexpr std::string_view kWindowCaption = "Valdrek (v0.5) ";
+inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 
 // What the logo opens: a modal message with an OK button.
 struct AboutMessage {
@@ -54,7 +57,8 @@ struct AboutMessage {
     std::string_view text;
 };
 inline constexpr AboutMessage kAboutMessage{"About Valdrek",
-    "Valdrek (v0.5)\n\nWrites, as you type, the regload text and the ship text of one ship for your mission script."};
+    "Valdrek (v" VALDREK_VERSION ")\n\nWrites, as you type, the regload text and the ship text of one ship for "
+    "your mission script."};
 
 // In creation order: every container comes before its children, and later
 // controls are stacked above earlier ones.

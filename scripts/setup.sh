@@ -15,7 +15,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
     clang-14 libclang-rt-14-dev binutils dpkg-dev # fuzz run, hardening check (readelf), Debian package
-    desktop-file-utils appstream # validate the desktop entry and metainfo in the tests
+    desktop-file-utils appstream lintian # validate the desktop entry, the metainfo and the Debian package in the tests
     libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
     # the real-window test: its own X server, real input, the real clipboard
     xvfb xdotool xclip python3

@@ -220,8 +220,15 @@ def multi_line_paste(window):
                   b"\r\n")
 
 
+def window_class_names_the_desktop_entry(window):
+    """Docks on X11 match the window to its desktop entry by the entry's StartupWMClass."""
+    found = run("xdotool", "search", "--onlyvisible", "--class", "^valdrek$", env=window.env).split()
+    if window.id.encode() not in found:
+        raise CaseFailed(f"the window's class is not valdrek: windows of that class are {found}")
+
+
 CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
-         multi_line_paste]
+         multi_line_paste, window_class_names_the_desktop_entry]
 
 
 def main():

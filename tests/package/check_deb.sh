@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder into a folder of its own and
-# checks its control fields and that it installs the program and its desktop
-# integration.
+# checks its control fields and that it installs the programs, their manual
+# pages and their desktop integration, and the page when it is built.
 # usage: check_deb.sh BUILD_DIR OUTPUT_DIR [with-page]
 set -euo pipefail
 
@@ -31,7 +31,7 @@ info=$(dpkg-deb -I "${debs[0]}")
 expect "package name" '^ Package: valdrek$' "$info"
 expect "version" '^ Version: 0\.5$' "$info"
 expect "maintainer" '^ Maintainer: The Valdrek developers <valdrek@users\.noreply\.github\.com>$' "$info"
-expect "section" '^ Section: ' "$info"
+expect "section" '^ Section: devel$' "$info"
 expect "Qt runtime dependency" '^ Depends: .*libqt6widgets6' "$info"
 expect "platform plugin dependency" '^ Depends: .*qt6-qpa-plugins' "$info"
 
@@ -46,6 +46,9 @@ if [[ $with_page == with-page ]]; then
     expect "page" ' \./usr/share/valdrek/valdrek\.html$' "$contents"
 fi
 expect "copyright" ' \./usr/share/doc/valdrek/copyright$' "$contents"
+expect "changelog" ' \./usr/share/doc/valdrek/changelog\.gz$' "$contents"
+expect "manual page" ' \./usr/share/man/man1/valdrek\.1\.gz$' "$contents"
+expect "batch manual page" ' \./usr/share/man/man1/valdrek-batch\.1\.gz$' "$contents"
 
 ((failures == 0)) && echo "packaged: ${debs[0]##*/}"
 exit $((failures > 0))
