@@ -14,8 +14,42 @@
 namespace valdrek::web {
 namespace {
 
-constexpr std::array kKindNames{"Frame", "ScriptBox", "CaptionBox", "TextBox", "DropDown", "Picture", "CheckBox", "Label"};
-constexpr std::array kExtraNames{"None", "SortedList", "VerticalScrollBar"};
+// Switches rather than tables, so that a kind added to the form is a warning here.
+std::string_view kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return "Frame";
+    case ControlKind::ScriptBox:
+        return "ScriptBox";
+    case ControlKind::CaptionBox:
+        return "CaptionBox";
+    case ControlKind::TextBox:
+        return "TextBox";
+    case ControlKind::DropDown:
+        return "DropDown";
+    case ControlKind::Picture:
+        return "Picture";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::Label:
+        return "Label";
+    }
+    return {};
+}
+
+std::string_view extraName(ControlExtra extra)
+{
+    switch (extra) {
+    case ControlExtra::None:
+        return "None";
+    case ControlExtra::SortedList:
+        return "SortedList";
+    case ControlExtra::VerticalScrollBar:
+        return "VerticalScrollBar";
+    }
+    return {};
+}
 
 template <typename Rows, typename Projection> std::vector<std::string_view> listTexts(const Rows& rows, Projection text)
 {
@@ -107,7 +141,7 @@ void writeControl(JsonWriter& json, const ControlDefinition& control)
     json.key("name");
     json.string(control.name);
     json.key("kind");
-    json.string(kKindNames[static_cast<std::size_t>(control.kind)]);
+    json.string(kindName(control.kind));
     json.key("container");
     if (control.container)
         json.string(control.container);
@@ -127,7 +161,7 @@ void writeControl(JsonWriter& json, const ControlDefinition& control)
     json.key("enabled");
     json.boolean(control.enabled);
     json.key("extra");
-    json.string(kExtraNames[static_cast<std::size_t>(control.extra)]);
+    json.string(extraName(control.extra));
     json.close('}');
 }
 
