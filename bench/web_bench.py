@@ -64,6 +64,13 @@ BARE_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</tit
 </body></html>"""
 
 
+# The same keys into a plain text field that runs nothing: the browser's own share.
+BARE_FIELD_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title></head><body>
+<input id="coordx" value="0"><div id="Form1"></div>
+<script>document.documentElement.dataset.ready = "true";</script>
+</body></html>"""
+
+
 def usable_at(page):
     page.open()
     return page.script("return performance.getEntriesByName('valdrek-usable')[0].startTime")
@@ -115,7 +122,6 @@ def keystrokes(path, keys):
     try:
         page = Page(browser, path)
         page.open()
-        page.click_background()
         page.script(MEASURE_KEYS)
         page.focus_at_end("coordx")
         for i in range(keys):
@@ -145,6 +151,11 @@ def main():
     print(f"key to both boxes ({len(to_boxes)} keys): {summary(to_boxes)}")
     print(f"  from the page's first keydown listener: {summary(received_to_boxes)}")
     print(f"  the input event's handler alone (the pass): {summary(pass_times)}")
+    with tempfile.TemporaryDirectory() as folder:
+        bare = pathlib.Path(folder, "field.html")
+        bare.write_text(BARE_FIELD_PAGE, encoding="utf-8")
+        bare_times = keystrokes(bare, keys)[0]
+    print(f"  the same keys into a plain field that runs nothing: {summary(bare_times)}")
     print(f"key to the next frame: {summary(to_frame)}")
 
 
