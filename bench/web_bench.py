@@ -15,7 +15,12 @@ input event, whose handler runs the pass and rewrites both boxes; also from
 the first keydown listener in the page, the handler alone, and from the time
 stamp to the next frame.
 
-usage: web_bench.py [PAGE] [LOAD_RUNS] [KEYS]   (defaults: build/web/valdrek.html, 20, 400)
+The keys are timed on the default form, on a plain text field that runs
+nothing (the browser's own share), and with all 12 inputs at 32,767
+characters of words, as the window's figures are.
+
+usage: web_bench.py [PAGE] [LOAD_RUNS] [KEYS]   (defaults: build/web/valdrek.html, 20, 400;
+       LOAD_RUNS 0 leaves the loads out)
 """
 
 import gzip
@@ -117,11 +122,28 @@ def load_figures(path, runs):
                   f"({min(bare_times):.1f}-{max(bare_times):.1f}), difference {page_median - bare_median:.1f} ms")
 
 
-def keystrokes(path, keys):
+# Every input at 32,767 characters of words, as the window's own figures.
+FILL_INPUTS = """
+const words = 'Dreadnaught corvette 12 ';
+const full = words.repeat(Math.ceil(32767 / words.length)).slice(0, 32767);
+for (const name of ['Text2', 'Text3', 'Text8', 'coordx', 'coordy', 'coordz', 'Anglex', 'Angley', 'Anglez',
+                    'Combo1', 'Combo2', 'Combo3']) {
+    const field = document.getElementById(name);
+    field.value = full;
+    field.dispatchEvent(new InputEvent('input'));
+}
+document.getElementById('Check6').click();
+return document.getElementById('Text1').value.length + document.getElementById('regline').value.length;
+"""
+
+
+def keystrokes(path, keys, full=False):
     browser = start_browser()
     try:
         page = Page(browser, path)
         page.open()
+        if full:
+            print(f"  (output: {page.script(FILL_INPUTS):,} characters)")
         page.script(MEASURE_KEYS)
         page.focus_at_end("coordx")
         for i in range(keys):
@@ -139,7 +161,6 @@ def keystrokes(path, keys):
 
 
 def main():
-    # usage: web_bench.py [PAGE] [LOAD_RUNS] [KEYS]; LOAD_RUNS 0 leaves the loads out
     path = sys.argv[1] if len(sys.argv) > 1 else "build/web/valdrek.html"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     keys = int(sys.argv[3]) if len(sys.argv) > 3 else 400
@@ -151,12 +172,16 @@ def main():
     print(f"key to both boxes ({len(to_boxes)} keys): {summary(to_boxes)}")
     print(f"  from the page's first keydown listener: {summary(received_to_boxes)}")
     print(f"  the input event's handler alone (the pass): {summary(pass_times)}")
+    print(f"  key to the next frame: {summary(to_frame)}")
     with tempfile.TemporaryDirectory() as folder:
         bare = pathlib.Path(folder, "field.html")
         bare.write_text(BARE_FIELD_PAGE, encoding="utf-8")
         bare_times = keystrokes(bare, keys)[0]
     print(f"  the same keys into a plain field that runs nothing: {summary(bare_times)}")
-    print(f"key to the next frame: {summary(to_frame)}")
+    print("all 12 inputs at 32,767 characters of words:")
+    full_to_boxes, _, full_pass, full_to_frame = keystrokes(path, keys // 4, full=True)
+    print(f"  key to both boxes: {summary(full_to_boxes)}; the handler alone: {summary(full_pass)}")
+    print(f"  key to the next frame: {summary(full_to_frame)}")
 
 
 if __name__ == "__main__":
