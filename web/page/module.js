@@ -1,11 +1,10 @@
 // The generator as WebAssembly: the regeneration pass. Texts cross as UTF-8
-// in the module's memory. Compiling starts at once; the form is built
-// meanwhile.
-async function openGenerator() {
+// in the module's memory. The module is small enough to compile at once,
+// which spares the start two round trips through the event loop.
+function openGenerator() {
     const binary = atob(kModuleBase64);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-    const compiled = WebAssembly.compile(bytes);
 
     const fail = (name) => () => {
         throw new Error(`the generator called ${name}`);
@@ -14,7 +13,7 @@ async function openGenerator() {
         env: { emscripten_notify_memory_growth: () => {} },
         wasi_snapshot_preview1: new Proxy({}, { get: (_, name) => fail(name) }),
     };
-    const instance = await WebAssembly.instantiate(await compiled, imports);
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
     const api = instance.exports;
     api._initialize();
 

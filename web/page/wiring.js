@@ -11,9 +11,8 @@ function byId(name) {
 }
 
 class Form1 {
-    constructor(form, generatorReady) {
-        this.generator = null;
-        this.passWanted = false;
+    constructor(form, generator) {
+        this.generator = generator;
         this.root = buildForm(form);
         this.textSources = form.textSources.map(byId);
         this.boxSources = form.boxSources.map(({ control, readsEnabled }) => ({ box: byId(control), readsEnabled }));
@@ -33,10 +32,6 @@ class Form1 {
         this.connectBackground();
         this.connectPicture(byId("Picture1"), form.about);
         byId(form.tabOrder[0]).focus();
-        this.ready = generatorReady.then((generator) => {
-            this.generator = generator;
-            if (this.passWanted) this.Form_Click();
-        });
     }
 
     connectTextBox(box) {
@@ -124,11 +119,6 @@ class Form1 {
     }
 
     Form_Click() {
-        // An edit made while the generator is still being compiled is written once it is ready.
-        if (!this.generator) {
-            this.passWanted = true;
-            return;
-        }
         const result = this.generator.runPass(
             this.textSources.map((source) => source.value),
             this.boxSources.map(({ box, readsEnabled }) => ({ ticked: box.checked, enabled: readsEnabled && !box.disabled })),
@@ -162,7 +152,6 @@ class Form1 {
     }
 }
 
-new Form1(kForm, openGenerator()).ready.then(() => {
-    document.documentElement.dataset.ready = "true";
-    performance.mark("valdrek-usable");
-});
+new Form1(kForm, openGenerator());
+document.documentElement.dataset.ready = "true";
+performance.mark("valdrek-usable");
