@@ -1,110 +1,188 @@
 #include "batch_run.h"
 
-#include "columns.h"
+#include "command_line.h"
 #include "csv_reader.h"
-#include "diagnostics.h"
-#include "fleet_job.h"
+#include "fleet_checks.h"
+#include "fleet_form.h"
+#include "messages.h"
 #include "output_file.h"
-#include "project_version.h"
+#include "resolver.h"
+#include "script_writer.h"
+#include "table_input.h"
 
-#include <CLI/CLI.hpp>
-
-#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
 
 namespace valdrek::batch {
 namespace {
 
-struct Options {
-    bool strict = false;
-    std::string outputPath;
-    std::string inputPath;
-};
+constexpr const char* kStandardInputName = "<stdin>";
 
-std::string helpFooter()
-{
-    return "The table is CSV with a header row naming its columns, any of them in any order; a missing\n"
-           "column keeps the window's initial value.\n"
-           "Text columns: "
-        + textColumnNameList()
-        + ".\n"
-          "Box columns, holding 0, 1 or nothing (0): "
-        + boxColumnNameList()
-        + ".\n"
-          "Messages name rows by their line in the file: the header is row 1, the first ship row 2.\n"
-          "Exit status: 0 when the script was written (warnings may have been given), 2 on any error;\n"
-          "then nothing is written to standard output and FILE is left as it was.";
-}
+bool readsStandardInput(const Options& options) { return !options.input || *options.input == "-"; }
 
-// The exit status when the options end the run (help, version, a bad option); nothing to go on.
-std::optional<int> parseOptions(
-    int argc, const char* const argv[], Options& options, std::ostream& out, std::ostream& err)
+std::unique_ptr<TableInput> openInput(const Options& options, std::istream& in, Messages& messages)
 {
-    CLI::App app("Writes the mission script of a whole fleet: one table row per ship, each as the Valdrek window\n"
-                 "would write it, the regloads first.",
-        "valdrek-batch");
-    app.add_flag("--strict", options.strict, "Treat every warning as an error");
-    app.add_option("-o,--output", options.outputPath, "Write the script to FILE, whole or not at all")
-        ->option_text("FILE");
-    app.add_option("INPUT", options.inputPath, "The CSV table (default: standard input)")->type_name("");
-    app.set_version_flag("--version", "valdrek-batch " VALDREK_VERSION);
-    app.footer(helpFooter());
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err) == 0 ? 0 : kExitError;
+    std::unique_ptr<TableInput> input;
+    if (readsStandardInput(options)) {
+        input = std::make_unique<TableInput>(in);
+    } else {
+        std::string reason;
+        const int fd = openTableFile(*options.input, reason);
+        if (fd < 0) {
+            messages.fileError(*options.input, "Cannot read it: " + reason + '.');
+            return nullptr;
+        }
+        input = std::make_unique<TableInput>(fd);
     }
-    return std::nullopt;
+    if (!options.encoding.empty()) {
+        if (const std::optional<std::string> wrong = input->decodeFrom(options.encoding)) {
+            messages.fileError({}, *wrong);
+            return nullptr;
+        }
+    }
+    return input;
 }
 
-std::optional<CsvFailure> readTable(const Options& options, std::istream& in, FleetJob& job, Diagnostics& diagnostics)
+std::optional<OutputFile> openOutput(const Options& options, std::ostream& out, Messages& messages)
 {
-    const CsvRecordHandler take = [&job](const CsvRecord& record) { return job.take(record); };
-    if (options.inputPath.empty())
-        return readCsv(in, take);
-    std::ifstream file(options.inputPath, std::ios::binary);
-    if (!file) {
-        diagnostics.error(0, {}, "cannot read \"" + options.inputPath + "\": " + std::strerror(errno));
+    if (options.output && options.output->empty()) {
+        messages.fileError({}, "The output file name is empty: name a file, or - for standard output.");
         return std::nullopt;
     }
-    return readCsv(file, take);
+    std::string reason;
+    std::optional<OutputFile> output = OutputFile::choose(options.output.value_or("-"), out, reason);
+    if (!output)
+        messages.fileError(*options.output, "Cannot write to it: " + reason + '.');
+    return output;
 }
 
-bool writeScript(const Options& options, const FleetScript& script, std::ostream& out, Diagnostics& diagnostics)
-{
-    const auto pieces = script.pieces();
-    if (!options.outputPath.empty()) {
-        const std::optional<std::string> failure = writeFileWhole(options.outputPath, pieces);
-        if (failure)
-            diagnostics.error(0, {}, *failure);
-        return !failure;
+// Blank rows are reported once a ship row follows them: at the end of the
+// table they are only the spreadsheet's padding.
+class BlankRows {
+public:
+    void add(std::size_t row)
+    {
+        if (rows_.size() < kShownPerKind)
+            rows_.push_back(row);
+        ++count_;
     }
-    for (std::string_view piece : pieces)
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    out.flush();
-    if (!out)
-        diagnostics.error(0, {}, "cannot write the script to standard output");
-    return static_cast<bool>(out);
+
+    void reportBeforeShip(Messages& messages)
+    {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::size_t row = i < rows_.size() ? rows_[i] : 0; // past the shown ones, only counted
+            messages.warning(MessageKind::blankRow, {row, {}}, "Blank row: no ship is written for it.");
+        }
+        rows_.clear();
+        count_ = 0;
+    }
+
+private:
+    std::vector<std::size_t> rows_;
+    std::size_t count_ = 0;
+};
+
+// Reads the whole table, reporting every fault, and hands the ships to the
+// writer for as long as there is no error.
+void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
+{
+    std::optional<FleetForm> form;
+    bool hasHeader = false;
+    std::size_t shipRows = 0;
+    BlankRows blankRows;
+    FleetChecks checks;
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        if (!hasHeader) {
+            if (record->cells.empty())
+                continue;
+            hasHeader = true;
+            form = FleetForm::fromHeader(*record, messages);
+            if (!form)
+                return;
+            continue;
+        }
+        if (record->blank()) {
+            blankRows.add(record->row);
+            continue;
+        }
+        blankRows.reportBeforeShip(messages);
+        ++shipRows;
+        const ShipRequest* ship = form->read(*record, messages);
+        if (!ship)
+            continue; // go on, to report the other rows' faults too
+        checks.prepare(*ship);
+        std::optional<ScriptTexts> texts;
+        if (!messages.hasErrors())
+            texts = compose(*ship, resolve(*ship));
+        checks.check(*ship, record->row, messages);
+        if (texts && !messages.hasErrors())
+            writer.add(*texts);
+    }
+    if (reader.failure())
+        messages.error(MessageKind::table, {reader.failure()->row, {}}, reader.failure()->message);
+    else if (!hasHeader)
+        messages.error(MessageKind::table, {1, {}}, "The table is empty: it needs at least its header row.");
+    else if (shipRows == 0)
+        messages.warning(MessageKind::table, {}, "The table has no ship row: the script is empty.");
+}
+
+int writeFleet(TableInput& input, OutputFile& output, const Options& options, Messages& messages)
+{
+    ScriptWriter writer(output.scratch());
+    CsvReader reader(input,
+        [&options](std::string_view start) { return options.separator ? *options.separator : detectSeparator(start); });
+    readFleet(reader, writer, messages);
+    if (messages.hasErrors())
+        return kExitError;
+    if (const int error = writer.finishShips()) {
+        messages.fileError(output.name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
+        return kExitError;
+    }
+    if (const std::optional<std::string> failure = output.write(writer.head())) {
+        messages.fileError(output.name(), *failure);
+        return kExitError;
+    }
+    return 0;
+}
+
+int runOptions(const Options& options, std::istream& in, std::ostream& out, Messages& messages)
+{
+    std::optional<OutputFile> output = openOutput(options, out, messages);
+    if (messages.hasErrors())
+        return kExitError;
+    const std::unique_ptr<TableInput> input = openInput(options, in, messages);
+    if (!input)
+        return kExitError;
+    if (input->regularFile() && input->regularFile() == output->regularFile()) {
+        messages.fileError(output->name(), "It is the table being read: write the script to another file.");
+        return kExitError;
+    }
+    if (const std::optional<std::string> failure = output->openScratch()) {
+        messages.fileError(output->name(), *failure);
+        return kExitError;
+    }
+    return writeFleet(*input, *output, options, messages);
 }
 
 } // namespace
 
 int run(int argc, const char* const argv[], std::istream& in, std::ostream& out, std::ostream& err)
 {
-    Options options;
-    if (const std::optional<int> status = parseOptions(argc, argv, options, out, err))
+    const std::variant<Options, int> parsed = parseCommandLine(argc, argv, out, err);
+    if (const int* status = std::get_if<int>(&parsed))
         return *status;
-
-    Diagnostics diagnostics(err, options.strict);
-    FleetJob job(diagnostics);
-    if (const std::optional<CsvFailure> failure = readTable(options, in, job, diagnostics))
-        diagnostics.error(failure->row, {}, failure->message);
-    if (!diagnostics.hasErrors() && !job.hasHeader())
-        diagnostics.error(1, {}, "the table is empty; it needs at least its header row");
-    if (diagnostics.hasErrors())
+    const Options& options = std::get<Options>(parsed);
+    // Waiting for a table typed at the terminal helps nobody who ran the program bare.
+    if (!options.input && ::isatty(STDIN_FILENO)) {
+        err << helpText();
         return kExitError;
-    return writeScript(options, job.script(), out, diagnostics) ? 0 : kExitError;
+    }
+    Messages messages(err, options.strict, readsStandardInput(options) ? kStandardInputName : *options.input);
+    const int status = runOptions(options, in, out, messages);
+    messages.finish();
+    return status;
 }
 
 } // namespace valdrek::batch

@@ -2,7 +2,6 @@
 
 #include "ship_request.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,7 +14,6 @@ struct Column {
     std::variant<std::string ShipRequest::*, bool ShipRequest::*> field;
 };
 
-std::span<const Column> columns();
 const Column* findColumn(std::string_view name); // exact, case-sensitive
 
 // "shipType, allegiance, ..." in table order, for messages and --help.

@@ -1,15 +1,10 @@
 #include "csv_reader.h"
 
-#include <csv.h>
-
-#include <array>
-#include <string_view>
-#include <vector>
+#include <algorithm>
+#include <cstring>
 
 namespace valdrek::batch {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // CR LF, LF and a lone CR each end one line.
 std::size_t countLineBreaks(std::string_view text)
@@ -24,99 +19,135 @@ std::size_t countLineBreaks(std::string_view text)
 
 int noSpaceCharacters(unsigned char) { return 0; }
 
-class Reader {
-public:
-    explicit Reader(const CsvRecordHandler& onRecord)
-        : onRecord_(onRecord)
-    {
-        // Every line ending is reported so that rows can be numbered by line.
-        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
-        csv_set_space_func(&parser_, noSpaceCharacters);
-    }
-    ~Reader() { csv_free(&parser_); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-    std::optional<CsvFailure> read(std::istream& in)
-    {
-        std::array<char, 1 << 16> chunk;
-        bool first = true;
-        while (!stopped_ && in) {
-            in.read(chunk.data(), chunk.size());
-            std::string_view bytes(chunk.data(), static_cast<std::size_t>(in.gcount()));
-            if (first && bytes.starts_with(kByteOrderMark))
-                bytes.remove_prefix(kByteOrderMark.size());
-            first = false;
-            if (csv_parse(&parser_, bytes.data(), bytes.size(), onCell, onRecordEnd, this) != bytes.size())
-                return malformed("a quote inside an unquoted cell, or text after a closing quote"
-                                 " (a quote in a cell is written as two quotes, in a quoted cell)");
-        }
-        if (in.bad())
-            return CsvFailure{line_, "the input could not be read to its end"};
-        if (stopped_)
-            return std::nullopt;
-        if (csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
-            return malformed("a quoted cell is not closed");
-        return std::nullopt;
-    }
-
-private:
-    static void onCell(void* data, std::size_t size, void* self)
-    {
-        static_cast<Reader*>(self)->addCell({static_cast<const char*>(data), size});
-    }
-
-    static void onRecordEnd(int terminator, void* self) { static_cast<Reader*>(self)->endRecord(terminator); }
-
-    void addCell(std::string_view text)
-    {
-        if (stopped_)
-            return;
-        if (cellCount_ == cells_.size())
-            cells_.emplace_back();
-        cells_[cellCount_++].assign(text);
-        linesInCells_ += countLineBreaks(text);
-    }
-
-    void endRecord(int terminator)
-    {
-        if (stopped_)
-            return;
-        const bool blank = cellCount_ == 0;
-        if (!blank)
-            stopped_ = !onRecord_({line_, std::span(cells_).first(cellCount_)});
-        line_ += linesInCells_;
-        cellCount_ = 0;
-        linesInCells_ = 0;
-
-        // The LF of a CR LF pair arrives as a blank record of its own.
-        const bool secondHalfOfCrLf = terminator == CSV_LF && blank && lastTerminator_ == CSV_CR;
-        if ((terminator == CSV_CR || terminator == CSV_LF) && !secondHalfOfCrLf)
-            ++line_;
-        lastTerminator_ = secondHalfOfCrLf ? -1 : terminator;
-    }
-
-    CsvFailure malformed(std::string_view parseError)
-    {
-        const int error = csv_error(&parser_);
-        return {line_, "malformed CSV: " + std::string(error == CSV_EPARSE ? parseError : csv_strerror(error))};
-    }
-
-    const CsvRecordHandler& onRecord_;
-    csv_parser parser_;
-    std::vector<std::string> cells_;
-    std::size_t cellCount_ = 0;
-    std::size_t linesInCells_ = 0;
-    std::size_t line_ = 1;
-    int lastTerminator_ = -1;
-    bool stopped_ = false;
-};
+constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
 } // namespace
 
-std::optional<CsvFailure> readCsv(std::istream& in, const CsvRecordHandler& onRecord)
+bool CsvRecord::blank() const
 {
-    return Reader(onRecord).read(in);
+    return std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); });
+}
+
+CsvReader::CsvReader(TableInput& input, SeparatorChoice chooseSeparator)
+    : input_(input)
+    , chooseSeparator_(std::move(chooseSeparator))
+{
+    // Every line ending is reported so that rows can be numbered by line.
+    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
+    csv_set_space_func(&parser_, noSpaceCharacters);
+}
+
+CsvReader::~CsvReader() { csv_free(&parser_); }
+
+std::optional<CsvRecord> CsvReader::next()
+{
+    while (nextRecord_ == records_.size() && !ended_) {
+        dropHandedOut();
+        readPiece();
+    }
+    if (nextRecord_ == records_.size())
+        return std::nullopt;
+    const RecordSpan& record = records_[nextRecord_++];
+    handedOut_.clear();
+    for (std::size_t i = 0; i < record.cellCount; ++i) {
+        const CellSpan& cell = cells_[record.firstCell + i];
+        handedOut_.emplace_back(bytes_.data() + cell.offset, cell.size);
+    }
+    return CsvRecord{record.row, handedOut_};
+}
+
+// Keeps only the cells of the record still open, so memory stays at one piece's worth.
+void CsvReader::dropHandedOut()
+{
+    const std::size_t keptFrom
+        = openRecordFirstCell_ < cells_.size() ? cells_[openRecordFirstCell_].offset : bytes_.size();
+    bytes_.erase(0, keptFrom);
+    cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
+    for (CellSpan& cell : cells_)
+        cell.offset -= keptFrom;
+    openRecordFirstCell_ = 0;
+    records_.clear();
+    nextRecord_ = 0;
+}
+
+void CsvReader::readPiece()
+{
+    const std::string_view text = input_.read();
+    if (!separatorChosen_) {
+        // The header row decides the separator, so it is gathered whole
+        // first, however small the pieces the input comes in.
+        start_.append(text);
+        const bool headerComplete = text.find_first_of("\r\n") != std::string_view::npos;
+        if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
+            return;
+        separatorChosen_ = true;
+        csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
+        parse(start_);
+        start_ = std::string();
+    } else {
+        parse(text);
+    }
+    if (text.empty() && !ended_)
+        finish();
+}
+
+void CsvReader::parse(std::string_view text)
+{
+    if (ended_ || text.empty())
+        return;
+    if (csv_parse(&parser_, text.data(), text.size(), onCell, onRecordEnd, this) != text.size()) {
+        ended_ = true;
+        failMalformed("a quote inside an unquoted cell, or text after a closing quote: a quote in a cell is written "
+                      "as two quotes, in a quoted cell");
+    }
+}
+
+void CsvReader::finish()
+{
+    ended_ = true;
+    if (input_.failure())
+        fail(*input_.failure());
+    else if (csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
+        failMalformed("a quoted cell is not closed");
+}
+
+void CsvReader::onCell(void* data, std::size_t size, void* self)
+{
+    static_cast<CsvReader*>(self)->addCell({static_cast<const char*>(data), size});
+}
+
+void CsvReader::onRecordEnd(int terminator, void* self) { static_cast<CsvReader*>(self)->endRecord(terminator); }
+
+void CsvReader::addCell(std::string_view text)
+{
+    cells_.push_back({bytes_.size(), text.size()});
+    bytes_.append(text);
+    linesInCells_ += countLineBreaks(text);
+}
+
+void CsvReader::endRecord(int terminator)
+{
+    const std::size_t cellCount = cells_.size() - openRecordFirstCell_;
+    // The LF of a CR LF pair arrives as an empty record of its own.
+    const bool secondHalfOfCrLf = terminator == CSV_LF && cellCount == 0 && lastTerminator_ == CSV_CR;
+    // So does the end of a file whose last line has its line break.
+    const bool endOfInput = terminator == -1 && cellCount == 0;
+    if (!secondHalfOfCrLf && !endOfInput)
+        records_.push_back({line_, openRecordFirstCell_, cellCount});
+    openRecordFirstCell_ = cells_.size();
+    line_ += linesInCells_;
+    linesInCells_ = 0;
+    if ((terminator == CSV_CR || terminator == CSV_LF) && !secondHalfOfCrLf)
+        ++line_;
+    lastTerminator_ = secondHalfOfCrLf ? -1 : terminator;
+}
+
+void CsvReader::fail(std::string message) { failure_ = CsvFailure{line_, std::move(message)}; }
+
+void CsvReader::failMalformed(std::string_view parseError)
+{
+    const int error = csv_error(&parser_);
+    fail("Malformed CSV: " + std::string(error == CSV_EPARSE ? parseError : csv_strerror(error)) + '.');
 }
 
 } // namespace valdrek::batch

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "table_input.h"
+
+#include <csv.h>
+
 #include <cstddef>
 #include <functional>
-#include <istream>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace valdrek::batch {
 
@@ -13,7 +18,10 @@ namespace valdrek::batch {
 // the one an editor or a spreadsheet shows.
 struct CsvRecord {
     std::size_t row;
-    std::span<const std::string> cells;
+    std::span<const std::string_view> cells; // valid until the next record is asked for
+
+    // An empty line, or a row of empty cells as spreadsheets export one.
+    bool blank() const;
 };
 
 struct CsvFailure {
@@ -21,14 +29,66 @@ struct CsvFailure {
     std::string message;
 };
 
-// Called for every record in file order; blank lines hold no record. Returning
-// false stops the reading. The cells are only valid during the call.
-using CsvRecordHandler = std::function<bool(const CsvRecord&)>;
+// Picks the separator from the text the table begins with.
+using SeparatorChoice = std::function<char(std::string_view start)>;
 
-// Reads RFC 4180 CSV (optional UTF-8 byte-order mark, LF or CR LF rows) in
-// chunks, so memory does not grow with the number of rows. Cells are kept
-// exactly as written: no spaces are trimmed. Returns what made the input
-// unreadable, if anything did.
-std::optional<CsvFailure> readCsv(std::istream& in, const CsvRecordHandler& onRecord);
+// Hands out the records of RFC 4180 CSV (LF, CR LF or CR rows) one at a time,
+// reading the input in pieces, so memory does not grow with the number of
+// rows. Cells are kept exactly as written: no spaces are trimmed.
+class CsvReader {
+public:
+    CsvReader(TableInput& input, SeparatorChoice chooseSeparator);
+    ~CsvReader();
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // The next record; nothing at the end of the input or when it cannot be read on.
+    std::optional<CsvRecord> next();
+
+    // What made the input unreadable, if anything did; known once next() gave nothing.
+    const std::optional<CsvFailure>& failure() const { return failure_; }
+
+private:
+    struct CellSpan {
+        std::size_t offset;
+        std::size_t size;
+    };
+    struct RecordSpan {
+        std::size_t row;
+        std::size_t firstCell;
+        std::size_t cellCount;
+    };
+
+    static void onCell(void* data, std::size_t size, void* self);
+    static void onRecordEnd(int terminator, void* self);
+    void addCell(std::string_view text);
+    void endRecord(int terminator);
+    void readPiece();
+    void parse(std::string_view text);
+    void finish();
+    void dropHandedOut();
+    void fail(std::string message);
+    void failMalformed(std::string_view parseError);
+
+    TableInput& input_;
+    SeparatorChoice chooseSeparator_;
+    csv_parser parser_;
+    bool separatorChosen_ = false;
+    std::string start_; // the table's first text, until it holds the header row
+    bool ended_ = false;
+    std::optional<CsvFailure> failure_;
+
+    // Cells of the records parsed but not yet handed out, then of the record in progress.
+    std::string bytes_;
+    std::vector<CellSpan> cells_;
+    std::vector<RecordSpan> records_;
+    std::size_t nextRecord_ = 0;
+    std::size_t openRecordFirstCell_ = 0;
+    std::vector<std::string_view> handedOut_;
+
+    std::size_t line_ = 1;
+    std::size_t linesInCells_ = 0;
+    int lastTerminator_ = -1;
+};
 
 } // namespace valdrek::batch

@@ -1,22 +1,24 @@
 #pragma once
 
-#include "diagnostics.h"
+#include "messages.h"
+#include "name_register.h"
 #include "ship_request.h"
 
 #include <cstddef>
-#include <string>
-#include <unordered_map>
 
 namespace valdrek::batch {
 
-// Warns about what the window accepts but the game would not make sense of:
-// texts outside the catalogue, a sceneName with a space, a sceneName used twice.
+// Warns about what the window takes but the script or the game would not:
+// the shared field checks for each row, and a sceneName used twice in the fleet.
 class FleetChecks {
 public:
-    void check(const ShipRequest& form, std::size_t row, Diagnostics& diagnostics);
+    // Before other work on the row: starts fetching what the check will read.
+    void prepare(const ShipRequest& form) const { sceneNames_.prefetch(form.sceneName); }
+
+    void check(const ShipRequest& form, std::size_t row, Messages& messages);
 
 private:
-    std::unordered_map<std::string, std::size_t> sceneNameRows_;
+    NameRegister sceneNames_;
 };
 
 } // namespace valdrek::batch

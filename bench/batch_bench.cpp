@@ -8,28 +8,43 @@
 namespace valdrek {
 namespace {
 
-// The whole program on a table held in memory, so the figure leaves out the disk.
-void BM_FleetTable(benchmark::State& state)
+// The whole program on a table held in memory, so the figure leaves out the
+// disk (the ship texts still pass through a scratch file).
+void runFleet(benchmark::State& state, bench::FleetWarnings warnings)
 {
     std::ostringstream table;
-    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)));
+    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), warnings);
     const std::string csv = table.str();
-    const char* argv[] = {"valdrek-batch"};
+    const char* argv[] = {"valdrek-batch", "-"};
 
     std::size_t scriptBytes = 0;
+    std::size_t messageBytes = 0;
     for (auto _ : state) {
         std::istringstream in(csv);
         std::ostringstream out;
         std::ostringstream err;
-        if (batch::run(1, argv, in, out, err) != 0)
+        if (batch::run(2, argv, in, out, err) != 0)
             state.SkipWithError("the table was refused");
         scriptBytes = out.str().size();
+        messageBytes = err.str().size();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["script MB"] = static_cast<double>(scriptBytes) / 1e6;
+    state.counters["message bytes"] = static_cast<double>(messageBytes);
+}
+
+// A warning on every row costs next to nothing once twenty of its kind have
+// been shown: compare each with BM_FleetTable.
+void BM_FleetTable(benchmark::State& state) { runFleet(state, bench::FleetWarnings::none); }
+void BM_FleetTableWarningEveryRow(benchmark::State& state) { runFleet(state, bench::FleetWarnings::quoteInShipName); }
+void BM_FleetTableSameSceneNameEveryRow(benchmark::State& state)
+{
+    runFleet(state, bench::FleetWarnings::sameSceneName);
 }
 
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetTableSameSceneNameEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace valdrek

@@ -34,7 +34,7 @@ constexpr std::array kControls{
     ControlDefinition{"Text7", CaptionBox, nullptr, {480, 4920, 2655, 195}, "Allegiance:", "", ""},
     ControlDefinition{"Combo2", DropDown, nullptr, {480, 5160, 2895, 315}, "Navy",
         "Allegiance - how the ship appears on the contacts list.", "Allegiance", true, ControlExtra::SortedList},
-    ControlDefinition{"Picture1", Picture, nullptr, {3600, 3480, 2415, 2055}, "", "", ""},
+    ControlDefinition{"Picture1", Picture, nullptr, {3600, 3480, 2415, 2055}, "", "", "About Valdrek"},
     ControlDefinition{"Frame1", Frame, nullptr, {6000, 3360, 3135, 2175}, "Order Selector", "", ""},
     ControlDefinition{
         "Check6", CheckBox, "Frame1", {240, 360, 2295, 255}, "Insert order", "Click to insert an order.", ""},
@@ -82,9 +82,17 @@ constexpr std::array<std::string_view, 27> kTabOrder{"Text2", "Text3", "Combo1",
     "coordx", "coordy", "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
     "Combo3", "Check6", "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
 
+constexpr std::array kDropDownCaptions{
+    CaptionLink{"Combo1", "Text6"},
+    CaptionLink{"Combo2", "Text7"},
+    CaptionLink{"Combo3", "Label5"},
+};
+
 } // namespace
 
 std::span<const ControlDefinition> controlTable() { return kControls; }
+
+std::span<const CaptionLink> dropDownCaptions() { return kDropDownCaptions; }
 
 std::span<const std::string_view> tabOrder() { return kTabOrder; }
 

@@ -41,7 +41,7 @@ struct ControlDefinition {
     TwipRect twips;
     const char* text; // caption or initial text
     const char* toolTip;
-    const char* accessibleName; // for the inputs and outputs that have no caption of their own
+    const char* accessibleName; // for the controls that have no caption of their own
     bool enabled = true;
     ControlExtra extra = ControlExtra::None;
 };
@@ -63,6 +63,16 @@ inline constexpr AboutMessage kAboutMessage{"About Valdrek",
 // In creation order: every container comes before its children, and later
 // controls are stacked above earlier ones.
 std::span<const ControlDefinition> controlTable();
+
+// An input and the control that shows its caption beside it.
+struct CaptionLink {
+    std::string_view input;
+    std::string_view caption;
+};
+
+// The drop-downs' captions. An editable drop-down is named by its own text,
+// so a screen reader learns its caption only from this link.
+std::span<const CaptionLink> dropDownCaptions();
 
 // Control names in the order the Tab key visits them. Controls that cannot take
 // the focus, and disabled ones, are skipped when tabbing.

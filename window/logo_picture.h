@@ -1,29 +1,25 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QPixmap>
-#include <QWidget>
 
 namespace valdrek {
 
 // The logo, drawn at its own size from the top-left corner; a scaled desktop
-// gets the double-size bitmap so it stays crisp.
-class LogoPicture : public QWidget {
+// gets the double-size bitmap so it stays crisp. It acts as a button: a click,
+// Space or Enter raises `clicked`, and it shows when it has the focus.
+class LogoPicture : public QAbstractButton {
     Q_OBJECT
 
 public:
     explicit LogoPicture(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap logo_; // loaded on first paint, and again when the pixel ratio changes
-    bool pressed_ = false;
 };
 
 } // namespace valdrek

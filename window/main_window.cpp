@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "about_message.h"
+#include "caption_fit.h"
+#include "caption_links.h"
 #include "catalogue.h"
 #include "check_box.h"
 #include "control_factory.h"
@@ -39,6 +41,8 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(formFont(font()));
     resize(toPixels(kClientAreaTwips).size());
     createControls(*this);
+    fitCaptions(*this);
+    linkDropDownCaptions(*this);
     form_ = findFormControls(*this);
     findChild<QWidget*>(QStringLiteral("Check5"))->raise();
     arrangeTabOrder();

@@ -3,6 +3,7 @@
 #include "check_box.h"
 #include "composer.h"
 #include "drop_down.h"
+#include "field_marks.h"
 #include "qt_text.h"
 #include "resolver.h"
 #include "script_box.h"
@@ -49,6 +50,7 @@ void regenerate(const FormControls& form)
     const ScriptTexts texts = compose(request, resolution);
     form.regline->setScriptText(QString::fromStdString(texts.regload));
     form.Text1->setScriptText(QString::fromStdString(texts.ship));
+    markFields(form, checkFields(request));
 }
 
 } // namespace valdrek

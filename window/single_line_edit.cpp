@@ -1,32 +1,85 @@
 #include "single_line_edit.h"
 
+#include <QTextBoundaryFinder>
 #include <QValidator>
+
+#include <algorithm>
+#include <limits>
 
 namespace valdrek {
 namespace {
 
-// Every insertion (typing, paste, middle-click, drop, setText) passes through
-// the validator with the cursor just after the inserted text. The text held
-// before had no line break, so a break can only come from the insertion: drop
-// everything from the first one up to the cursor.
-class FirstLineOnly : public QValidator {
+// Every character Unicode counts as ending a line or a paragraph: LF, VT, FF,
+// CR, the information separators FS, GS and RS, NEL, LS and PS.
+bool endsLine(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x001C:
+    case 0x001D:
+    case 0x001E:
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every insertion (typing, input methods, paste, middle-click, drop, setText)
+// passes through the validator with the cursor just after the inserted text.
+// The text held before had no line break and was within the limit, so both a
+// break and an excess can only come from the insertion, which is cut to fit.
+class FirstLineWithinLimit : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& cursor) const override
     {
-        qsizetype lineBreak = -1;
-        for (qsizetype i = 0; i < input.size() && lineBreak < 0; ++i) {
-            if (input[i] == u'\r' || input[i] == u'\n')
-                lineBreak = i;
+        const qsizetype start = insertionStart(input, cursor);
+        const auto lineEnd = std::find_if(input.cbegin() + start, input.cbegin() + cursor, endsLine);
+        qsizetype keep = lineEnd - input.cbegin();
+        const qsizetype excess = input.size() - (cursor - keep) - SingleLineEdit::kLongestText;
+        if (excess > 0) {
+            const qsizetype end = std::max<qsizetype>(0, keep - excess);
+            keep = wholeCharacterEnd(input, std::min(start, end), end);
         }
-        if (lineBreak >= 0) {
-            const qsizetype insertionEnd = cursor > lineBreak ? cursor : input.size();
-            input.remove(lineBreak, insertionEnd - lineBreak);
-            cursor = static_cast<int>(lineBreak);
-        }
+        input.remove(keep, cursor - keep);
+        cursor = static_cast<int>(keep);
+        previous_ = input;
         return Acceptable;
     }
+
+private:
+    // Where the text stopped matching the text held before. If the inserted
+    // text begins like the text it replaced, this lies inside the insertion,
+    // which is harmless: the characters before it are the same either way.
+    qsizetype insertionStart(const QString& input, int cursor) const
+    {
+        const qsizetype limit = std::min<qsizetype>(cursor, previous_.size());
+        qsizetype start = 0;
+        while (start < limit && input[start] == previous_[start])
+            ++start;
+        return start;
+    }
+
+    // The last grapheme boundary at or before `end`, not before `start`: an
+    // emoji's surrogate pair or a letter with its combining marks is kept or
+    // left out whole.
+    static qsizetype wholeCharacterEnd(const QString& text, qsizetype start, qsizetype end)
+    {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+        graphemes.setPosition(end);
+        if (!graphemes.isAtBoundary())
+            graphemes.toPreviousBoundary();
+        return std::max(start, graphemes.position());
+    }
+
+    mutable QString previous_;
 };
 
 } // namespace
@@ -34,7 +87,10 @@ public:
 SingleLineEdit::SingleLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    setValidator(new FirstLineOnly(this));
+    // QLineEdit would cut a longer insertion anywhere, even inside a character,
+    // before the validator sees it; the validator cuts it instead.
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new FirstLineWithinLimit(this));
 }
 
 } // namespace valdrek

@@ -1,17 +1,28 @@
+// The built program as a shell runs it, on files of a folder of each test's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
 
 constexpr const char* kGoodTable = "sceneName,shipType\nT1,tug\n";
 constexpr const char* kGoodScript = "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
@@ -23,7 +34,6 @@ constexpr const char* kWarningTable = "sceneName\nRed Five\n";
 constexpr const char* kBadTable = "sceneName,hulk\nA,2\n";
 constexpr const char* kEarlierScript = "the script of an earlier run\r\n";
 
-// Runs the built executable in a folder of its own, as a shell would.
 class Process : public testing::Test {
 protected:
     void SetUp() override
@@ -34,36 +44,81 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
+    fs::path path(const std::string& name) const { return folder_ / name; }
+
     void write(const std::string& name, const std::string& text)
     {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
+        std::ofstream(path(name), std::ios::binary) << text;
     }
 
     std::string read(const std::string& name)
     {
-        std::ifstream file(folder_ / name, std::ios::binary);
+        std::ifstream file(path(name), std::ios::binary);
         std::ostringstream text;
         text << file.rdbuf();
         return text.str();
     }
 
-    // Returns the exit status; standard output and error go to files "stdout" and "stderr".
-    int run(const std::string& arguments)
+    // A shell command line run in the folder; the program is $B. Returns the
+    // exit status; standard output and error go to files "stdout" and "stderr".
+    int shell(const std::string& commands)
     {
-        const std::string command
-            = "cd '" + folder_.string() + "' && '" VALDREK_BATCH_EXECUTABLE "' " + arguments + " >stdout 2>stderr";
+        const std::string command = "cd '" + folder_.string() + "' && B='" VALDREK_BATCH_EXECUTABLE "' && { " + commands
+            + "; } >stdout 2>stderr";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::vector<std::string> folderContents()
+    int run(const std::string& arguments) { return shell("\"$B\" " + arguments); }
+
+    // Starts the program in the folder, standard input from `input`
+    // (a descriptor, or -1 for /dev/null), standard output and error to files.
+    pid_t spawn(const Names& arguments, int input = -1)
     {
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(folder_.c_str()) != 0)
+                _exit(127);
+            if (input < 0)
+                input = open("/dev/null", O_RDONLY);
+            dup2(input, STDIN_FILENO);
+            dup2(open("stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644), STDOUT_FILENO);
+            dup2(open("stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+            std::vector<char*> argv{const_cast<char*>(VALDREK_BATCH_EXECUTABLE)};
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        return pid;
+    }
+
+    // The wait status, or nothing when the program is still running after some seconds (it is then killed).
+    static std::optional<int> waitFor(pid_t pid)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return status;
+    }
+
+    Names folderContents(const fs::path& folder) const
+    {
+        Names names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
+    Names folderContents() const { return folderContents(folder_); }
 
     fs::path folder_;
 };
@@ -83,8 +138,10 @@ TEST_F(Process, WritesOutputFileWholeAndNothingToStandardOutput)
     EXPECT_EQ(run("-o fleet.txt < fleet.csv"), 0);
     EXPECT_EQ(read("stdout"), "");
     EXPECT_NE(read("fleet.txt").find("CREATE_SHIP  Red Five,"), std::string::npos);
-    EXPECT_EQ(read("stderr"), "row 2, column sceneName: warning: \"Red Five\" holds a space: NO SPACES ALLOWED!\n");
-    EXPECT_EQ(folderContents(), (std::vector<std::string>{"fleet.csv", "fleet.txt", "stderr", "stdout"}));
+    EXPECT_EQ(read("stderr"),
+        "valdrek-batch: <stdin>:2: sceneName: warning: The sceneitem name holds a space, which ends it in the script: "
+        "use _ instead.\n");
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "fleet.txt", "stderr", "stdout"}));
 }
 
 TEST_F(Process, ErrorLeavesOutputFileUntouched)
@@ -96,7 +153,7 @@ TEST_F(Process, ErrorLeavesOutputFileUntouched)
         EXPECT_EQ(read("fleet.txt"), kEarlierScript) << table;
         EXPECT_EQ(read("stdout"), "") << table;
         EXPECT_NE(read("stderr"), "") << table;
-        EXPECT_EQ(folderContents(), (std::vector<std::string>{"fleet.csv", "fleet.txt", "stderr", "stdout"}))
+        EXPECT_EQ(folderContents(), (Names{"fleet.csv", "fleet.txt", "stderr", "stdout"}))
             << "no temporary file is left behind";
     }
 }
@@ -106,7 +163,221 @@ TEST_F(Process, ErrorWritesNothingToStandardOutput)
     write("fleet.csv", kBadTable);
     EXPECT_EQ(run("< fleet.csv"), 2);
     EXPECT_EQ(read("stdout"), "");
-    EXPECT_EQ(read("stderr"), "row 2, column hulk: error: \"2\" is no box value (0, 1 or empty)\n");
+    EXPECT_EQ(read("stderr"),
+        "valdrek-batch: <stdin>:2: hulk: error: \"2\" is no box value: use 1 or TRUE for ticked, 0, FALSE or nothing "
+        "for unticked.\n");
 }
+
+TEST_F(Process, KeepsTheReplacedFilesPermissions)
+{
+    write("fleet.csv", kGoodTable);
+    write("fleet.txt", kEarlierScript);
+    fs::permissions(path("fleet.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(run("fleet.csv -o fleet.txt"), 0);
+    EXPECT_EQ(read("fleet.txt"), kGoodScript);
+    EXPECT_EQ(fs::status(path("fleet.txt")).permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+struct FileArgumentCase {
+    const char* name;
+    const char* commands; // run in the folder, which holds fleet.csv (kGoodTable)
+    int status;
+    const char* out;
+    const char* err;
+    Names contents; // of the folder afterwards, besides fleet.csv, stdout and stderr
+};
+
+void PrintTo(const FileArgumentCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const char* kGuard = "error: It is the table being read: write the script to another file.\n";
+
+const FileArgumentCase kFileArgumentCases[] = {
+    {"- is standard input", "\"$B\" - < fleet.csv", 0, kGoodScript, "", {}},
+    {"-o - is standard output", "\"$B\" -o - fleet.csv", 0, kGoodScript, "", {}},
+    {"a header arriving in pieces through a pipe",
+        "{ printf 'sceneName;sh'; sleep 0.2; printf 'ipType\\nT1;tug\\n'; } | \"$B\" /dev/stdin", 0, kGoodScript, "",
+        {}},
+    {"output onto the input", "\"$B\" -o fleet.csv fleet.csv", 2, "",
+        "valdrek-batch: fleet.csv: error: It is the "
+        "table being read: write the script to "
+        "another file.\n",
+        {}},
+    {"output onto the input by another path", "\"$B\" -o ./fleet.csv fleet.csv", 2, "",
+        "valdrek-batch: ./fleet.csv: error: It is the table being read: write the script to another file.\n", {}},
+    {"output onto the input through a symbolic link", "ln -s fleet.csv link.csv && \"$B\" -o link.csv fleet.csv", 2, "",
+        "valdrek-batch: link.csv: error: It is the table being read: write the script to another file.\n",
+        {"link.csv"}},
+    {"output onto the input through a hard link", "ln fleet.csv hard.csv && \"$B\" -o hard.csv fleet.csv", 2, "",
+        "valdrek-batch: hard.csv: error: It is the table being read: write the script to another file.\n",
+        {"hard.csv"}},
+    {"output onto the table on standard input", "\"$B\" -o fleet.csv < fleet.csv", 2, "",
+        "valdrek-batch: fleet.csv: error: It is the table being read: write the script to another file.\n", {}},
+    {"a folder as input", "mkdir tables && \"$B\" tables", 2, "",
+        "valdrek-batch: tables: error: Cannot read it: Is a directory.\n", {"tables"}},
+    {"a folder as output", "mkdir scripts && \"$B\" -o scripts fleet.csv", 2, "",
+        "valdrek-batch: scripts: error: Cannot write to it: Is a directory.\n", {"scripts"}},
+    {"an empty output name", "\"$B\" -o '' fleet.csv", 2, "",
+        "valdrek-batch: error: The output file name is empty: name a file, or - for standard output.\n", {}},
+};
+
+class FileArgument : public Process, public testing::WithParamInterface<FileArgumentCase> { };
+
+TEST_P(FileArgument, IsTakenAsMeant)
+{
+    const FileArgumentCase& c = GetParam();
+    write("fleet.csv", kGoodTable);
+    EXPECT_EQ(shell(c.commands), c.status);
+    EXPECT_EQ(read("stdout"), c.out);
+    EXPECT_EQ(read("stderr"), c.err);
+    EXPECT_EQ(read("fleet.csv"), kGoodTable);
+    Names expected = c.contents;
+    expected.insert(expected.end(), {"fleet.csv", "stderr", "stdout"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderContents(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FileArgument, testing::ValuesIn(kFileArgumentCases),
+    [](const testing::TestParamInfo<FileArgumentCase>& info) {
+        std::string name = info.param.name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+TEST_F(Process, SymbolicLinkIsFollowedAndItsTargetReplacedInItsOwnFolder)
+{
+    write("fleet.csv", kGoodTable);
+    fs::create_directory(path("scripts"));
+    write("scripts/fleet.txt", kEarlierScript);
+    fs::create_symlink("scripts/fleet.txt", path("fleet.txt"));
+    fs::create_symlink("scripts/new.txt", path("new.txt")); // dangling: its target is made
+
+    EXPECT_EQ(run("fleet.csv -o fleet.txt && \"$B\" fleet.csv -o new.txt"), 0);
+    EXPECT_EQ(read("stderr"), "");
+    EXPECT_TRUE(fs::is_symlink(path("fleet.txt")));
+    EXPECT_TRUE(fs::is_symlink(path("new.txt")));
+    EXPECT_EQ(read("scripts/fleet.txt"), kGoodScript);
+    EXPECT_EQ(read("scripts/new.txt"), kGoodScript);
+    EXPECT_EQ(folderContents(path("scripts")), (Names{"fleet.txt", "new.txt"}));
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "fleet.txt", "new.txt", "scripts", "stderr", "stdout"}));
+}
+
+TEST_F(Process, FifoIsWrittenInPlaceForItsReader)
+{
+    write("fleet.csv", kGoodTable);
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    // The reader is a child process of the shell, as in a pipeline.
+    EXPECT_EQ(shell("cat pipe > got & \"$B\" fleet.csv -o pipe; status=$?; wait; exit $status"), 0);
+    EXPECT_EQ(read("stderr"), "");
+    EXPECT_EQ(read("got"), kGoodScript);
+    EXPECT_TRUE(fs::is_fifo(path("pipe")));
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "got", "pipe", "stderr", "stdout"}));
+}
+
+TEST_F(Process, DeviceNodeIsWrittenInPlaceAndKeepsItsMode)
+{
+    write("fleet.csv", kGoodTable);
+    // A node of our own with the numbers of the null device, never the system's.
+    if (mknod(path("null").c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+    ASSERT_EQ(chmod(path("null").c_str(), 0620), 0);
+    EXPECT_EQ(run("fleet.csv -o null"), 0);
+    EXPECT_EQ(read("stderr"), "");
+    struct stat status;
+    ASSERT_EQ(stat(path("null").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 07777, 0620u);
+    EXPECT_EQ(status.st_rdev, makedev(1, 3));
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "null", "stderr", "stdout"}));
+}
+
+TEST_F(Process, DevStdoutIsWrittenInPlace)
+{
+    write("fleet.csv", kGoodTable);
+    EXPECT_EQ(shell("\"$B\" fleet.csv -o /dev/stdout | cat > piped"), 0);
+    EXPECT_EQ(read("piped"), kGoodScript);
+    EXPECT_EQ(run("fleet.csv -o /dev/stdout"), 0);
+    EXPECT_EQ(read("stdout"), kGoodScript);
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "piped", "stderr", "stdout"}));
+}
+
+TEST_F(Process, TerminalOnStandardInputGetsTheUsageInsteadOfAWait)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const int side = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+    ASSERT_GE(side, 0);
+    const pid_t pid = spawn({}, side);
+    close(side);
+    const std::optional<int> status = waitFor(pid);
+    close(terminal);
+    ASSERT_TRUE(status) << "the program waited for the terminal";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2);
+    EXPECT_EQ(read("stdout"), "");
+    EXPECT_NE(read("stderr").find("Usage: valdrek-batch [OPTIONS] [INPUT]"), std::string::npos);
+}
+
+// Large enough that reading it and writing its script each take a while.
+void writeLargeTable(const fs::path& file)
+{
+    std::ofstream table(file, std::ios::binary);
+    table << "sceneName,shipName,shipType\n";
+    for (int row = 0; row < 500'000; ++row)
+        table << 'S' << row << ",Ship of the line " << row << ",cruiser\n";
+}
+
+enum class Moment { whileReading, whileReplacing };
+
+struct InterruptionCase {
+    int signal;
+    Moment moment;
+};
+
+class Interruption : public Process, public testing::WithParamInterface<InterruptionCase> {
+protected:
+    bool temporaryFileExists()
+    {
+        const Names names = folderContents();
+        return std::any_of(
+            names.begin(), names.end(), [](const std::string& n) { return n.starts_with(".fleet.txt."); });
+    }
+};
+
+TEST_P(Interruption, RemovesTheTemporaryFileAndEndsByTheSignal)
+{
+    const InterruptionCase& c = GetParam();
+    writeLargeTable(path("fleet.csv"));
+    write("fleet.txt", kEarlierScript);
+
+    const pid_t pid = spawn({"fleet.csv", "-o", "fleet.txt"});
+    if (c.moment == Moment::whileReading) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } else {
+        int status = 0;
+        while (!temporaryFileExists() && waitpid(pid, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        ASSERT_TRUE(temporaryFileExists()) << "the run ended before its temporary file was seen";
+    }
+    kill(pid, c.signal);
+    const std::optional<int> status = waitFor(pid);
+
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << "wait status " << *status;
+    EXPECT_EQ(read("fleet.txt"), kEarlierScript);
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "fleet.txt", "stderr", "stdout"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interruption,
+    testing::Values(InterruptionCase{SIGINT, Moment::whileReading}, InterruptionCase{SIGINT, Moment::whileReplacing},
+        InterruptionCase{SIGTERM, Moment::whileReplacing}, InterruptionCase{SIGHUP, Moment::whileReplacing}),
+    [](const testing::TestParamInfo<InterruptionCase>& info) {
+        const char* signal = info.param.signal == SIGINT ? "SIGINT"
+            : info.param.signal == SIGTERM               ? "SIGTERM"
+                                                         : "SIGHUP";
+        return std::string(signal) + (info.param.moment == Moment::whileReading ? "_whileReading" : "_whileReplacing");
+    });
 
 } // namespace

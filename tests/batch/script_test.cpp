@@ -7,6 +7,7 @@ namespace {
 
 struct ScriptCase {
     const char* name;
+    std::vector<std::string> args;
     const char* csv;
     const char* script;
     const char* warnings;
@@ -14,8 +15,25 @@ struct ScriptCase {
 
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
+// Two default corvettes named A and B, and one named A at X 700, as several tables give them.
+constexpr const char* kCorvettesAAndB
+    = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+      "\r\n"
+      "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n"
+      "CREATE_SHIP  B,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n";
+constexpr const char* kCorvetteAAt700
+    = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+      "\r\n"
+      "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "\r\n";
+
 const ScriptCase kScriptCases[] = {
-    {"the README fleet: an indie tug, a hulk and a patcom under orders",
+    {"the README fleet: an indie tug, a hulk and a patcom under orders", {},
         "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,indieTextures,hulk,insertOrder,order,targetName\n"
         "tug,Indie,Tug1,Wavy Tug,10,-20,0,1,0,0,,\n"
         "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,1,1,Gun Platform,\n"
@@ -38,15 +56,16 @@ const ScriptCase kScriptCases[] = {
         "ORDER  1,0,LASTSHIP,\"Aproach\",0,0,50,50,0\r\n"
         "NAVTARGET  LASTSHIP,Base1\r\n",
         ""},
-    {"missing columns keep the form's initial values", "sceneName,coordX\nAlpha,7\n",
+    {"missing columns keep the form's initial values", {}, "sceneName,coordX\nAlpha,7\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
         "\r\n"
         "CREATE_SHIP  Alpha,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
         ""},
-    {"a header alone is an empty fleet", "shipType,sceneName\n", "\r\n", ""},
-    {"quoted cells keep commas and quotes, unquoted cells keep their spaces",
+    {"a header alone is an empty fleet", {}, "shipType,sceneName\n", "\r\n",
+        "valdrek-batch: <stdin>: warning: The table has no ship row: the script is empty.\n"},
+    {"quoted cells keep commas and quotes, unquoted cells keep their spaces", {},
         "sceneName,shipName,targetName,insertOrder\n"
         "Q1,\"Dreadnaught \"\"Q\"\", the 2nd\",\"Base, \"\"One\"\"\",1\n"
         "Q2, Spaced Out ,,0\n",
@@ -60,8 +79,11 @@ const ScriptCase kScriptCases[] = {
         "CREATE_SHIP  Q2,CorvetteMd,\" Spaced Out \",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
-        ""},
-    {"byte-order mark, CR LF rows and a blank line",
+        "valdrek-batch: <stdin>:2: shipName: warning: The ship name holds a double quote, which ends the name early: "
+        "use ' instead.\n"
+        "valdrek-batch: <stdin>:2: targetName: warning: The target sceneitem holds a space, which ends it in the "
+        "script: use _ instead.\n"},
+    {"byte-order mark, CR LF rows and a blank line", {},
         "\xEF\xBB\xBF\"shipType\",sceneName\r\ndestroyer,D1\r\n\r\ntug,T1\r\n",
         "REGLOAD  DestroyerMd,\"\\psg\\resource\\shapes\\destroyer_rto.lwo\",LWO2BRM\r\n"
         "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
@@ -72,15 +94,15 @@ const ScriptCase kScriptCases[] = {
         "CREATE_SHIP  T1,TugMd,\"Dreadnaught CNV-301\",TUG,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     puffin.shp\r\n"
         "\r\n",
-        ""},
-    {"byte-order mark before an unquoted header, last row without a line break", "\xEF\xBB\xBFsceneName\nB1",
+        "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"},
+    {"byte-order mark before an unquoted header, last row without a line break", {}, "\xEF\xBB\xBFsceneName\nB1",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
         "\r\n"
         "CREATE_SHIP  B1,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
         ""},
-    {"a model is registered once", "sceneName,indieTextures\nC1,0\nC2,1\nC3,\nC4,1\n",
+    {"a model is registered once", {}, "sceneName,indieTextures\nC1,0\nC2,1\nC3,\nC4,1\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
         "LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\CT_Fast.pix\"\r\n"
         "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\CB_Fast.pix\"\r\n"
@@ -99,7 +121,7 @@ const ScriptCase kScriptCases[] = {
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
         ""},
-    {"the player's ship is no hulk and takes no order",
+    {"the player's ship is no hulk and takes no order", {},
         "sceneName,playerShip,hulk,insertOrder,targetName\nP1,1,1,1,Base1\nH1,0,1,0,\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
         "\r\n"
@@ -109,9 +131,9 @@ const ScriptCase kScriptCases[] = {
         "\r\n"
         "CREATE_SHIP  H1,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n"
         "\r\n",
-        "row 2, column insertOrder: warning: insertOrder 1 with playerShip 1: the player's ship takes no order, none "
-        "is written\n"},
-    {"the indie box follows the ship type", "sceneName,shipType,indieTextures\nR1,cruiser,1\nF1,frigate,1\n",
+        "valdrek-batch: <stdin>:2: insertOrder: warning: insertOrder 1 with playerShip 1: the player's ship takes no "
+        "order, none is written.\n"},
+    {"the indie box follows the ship type", {}, "sceneName,shipType,indieTextures\nR1,cruiser,1\nF1,frigate,1\n",
         "REGLOAD  CruiserMd,\"\\psg\\resource\\shapes\\Cruiser_RTO.lwo\",LWO2BRM\r\n"
         "LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\\"\r\n"
         "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\\"\r\n"
@@ -123,8 +145,8 @@ const ScriptCase kScriptCases[] = {
         "CREATE_SHIP  F1,,\"Dreadnaught CNV-301\",,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     \r\n"
         "\r\n",
-        "row 3, column shipType: warning: \"frigate\" is not a ship type of the catalogue\n"},
-    {"options in their fixed order, angles and a typed order as written",
+        "valdrek-batch: <stdin>:3: shipType: warning: Not a ship type the game knows: pick one from the list.\n"},
+    {"options in their fixed order, angles and a typed order as written", {},
         "sceneName,undetectable,playerShip,venting,indestructible,jumpIn,angleX,angleY,angleZ\nX1,1,1,1,1,1,90,,-45\n"
         "X2,0,0,0,0,0,0,0,0\n",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
@@ -140,7 +162,44 @@ const ScriptCase kScriptCases[] = {
         "CREATE_SHIP  X2,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
         "\r\n",
+        "valdrek-batch: <stdin>:2: angleY: warning: The angle is empty: type an angle, e.g. 0.\n"},
+    {"box columns take TRUE and FALSE in any case", {}, "sceneName,hulk\nH1,TRUE\nC1,false\nH2,True\nC2,FALSE\n",
+        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+        "\r\n"
+        "CREATE_SHIP  H1,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n"
+        "\r\n"
+        "CREATE_SHIP  C1,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "\r\n"
+        "CREATE_SHIP  H2,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n"
+        "\r\n"
+        "CREATE_SHIP  C2,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "\r\n",
         ""},
+    {"semicolon-separated, as found from the header", {}, "sceneName;coordX\nA;7\n", kCorvetteAAt700, ""},
+    {"tab-separated, as found from the header", {}, "coordX\tsceneName\n7\tA\n", kCorvetteAAt700, ""},
+    {"a separator given overrides the header's", {"--separator", "semicolon"}, "sceneName\nA,B\n",
+        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+        "\r\n"
+        "CREATE_SHIP  A,B,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "\r\n",
+        "valdrek-batch: <stdin>:2: sceneName: warning: The sceneitem name holds a comma, which splits the script line: "
+        "leave it out.\n"},
+    {"blank rows in the middle are named, those at the end are padding", {}, "sceneName,hulk\nA,0\n,\n\nB,0\n,\n\n",
+        kCorvettesAAndB,
+        "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"
+        "valdrek-batch: <stdin>:4: warning: Blank row: no ship is written for it.\n"},
+    {"a blank row in a one-column table", {}, "sceneName\nA\n\nB\n", kCorvettesAAndB,
+        "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"},
+    {"a coordinate with a decimal comma in a semicolon table", {}, "sceneName;coordX\nA;1,5\n",
+        "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
+        "\r\n"
+        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,1,500,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "\r\n",
+        "valdrek-batch: <stdin>:2: coordX: warning: A comma splits the script line: use a point: 1.5.\n"},
 };
 
 class Script : public testing::TestWithParam<ScriptCase> { };
@@ -148,7 +207,7 @@ class Script : public testing::TestWithParam<ScriptCase> { };
 TEST_P(Script, IsTheWindowsOutputRowByRow)
 {
     const ScriptCase& c = GetParam();
-    const Outcome outcome = runBatch({}, c.csv);
+    const Outcome outcome = runBatch(c.args, c.csv);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, c.script);
     EXPECT_EQ(outcome.err, c.warnings);

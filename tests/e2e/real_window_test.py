@@ -4,15 +4,18 @@
 Starts its own Xvfb on a free display, types and clicks with xdotool at the
 window's fixed geometry, copies each output box with Ctrl+A, Ctrl+C and reads
 the clipboard with xclip, comparing the bytes (CR LF included) with literal
-texts. Everything it starts is stopped again, also when a case fails.
+texts. What the window shows is read from the server's own framebuffer file.
+Everything it starts is stopped again, also when a case fails.
 
 usage: real_window_test.py PATH_TO_PROGRAM
 """
 
 import os
 import signal
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -73,6 +76,25 @@ class CaseFailed(Exception):
     pass
 
 
+class Framebuffer:
+    """Xvfb's screen as it writes it to an XWD file with -fbdir: 32-bit pixels, blue first."""
+
+    def __init__(self, directory):
+        self.path = os.path.join(directory, "Xvfb_screen0")
+
+    def pixel(self, x, y):
+        with open(self.path, "rb") as screen:
+            header = screen.read(100)
+            header_size, = struct.unpack(">I", header[0:4])
+            bits_per_pixel, bytes_per_line = struct.unpack(">II", header[44:52])
+            colours, = struct.unpack(">I", header[76:80])
+            if bits_per_pixel != 32:
+                raise CaseFailed(f"framebuffer with {bits_per_pixel} bits a pixel")
+            screen.seek(header_size + colours * 12 + y * bytes_per_line + x * 4)
+            blue, green, red = screen.read(3)
+        return red, green, blue
+
+
 def run(*command, env, timeout=20, stdin=None):
     return subprocess.run(command, env=env, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=timeout, check=True).stdout
@@ -81,8 +103,9 @@ def run(*command, env, timeout=20, stdin=None):
 class Window:
     """One run of the program, worked through the X server's input devices."""
 
-    def __init__(self, program, env):
+    def __init__(self, program, env, framebuffer):
         self.env = env
+        self.framebuffer = framebuffer
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
         try:
             found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Valdrek", env=env)
@@ -100,6 +123,15 @@ class Window:
         x = left + (7 if dx is None else dx)
         run("xdotool", "mousemove", "--sync", "--window", self.id, str(int(x)), str(int(top + height / 2)),
             "click", "1", env=self.env)
+
+    def looks_marked(self, name):
+        """True if the input's background, right of its text, has the warning tint."""
+        geometry = run("xdotool", "getwindowgeometry", "--shell", self.id, env=self.env).decode()
+        position = dict(line.split("=") for line in geometry.split())
+        left, top, width, height = (value / TWIPS_PER_PIXEL for value in CONTROLS[name])
+        red, green, blue = self.framebuffer.pixel(int(position["X"]) + int(left + width - 8),
+                                                  int(position["Y"]) + int(top + height / 2))
+        return red > green + 12 and red > blue + 12
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "15", *keys, env=self.env)
@@ -123,6 +155,12 @@ class Window:
         # xclip stays behind as the selection's owner until someone else takes it.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+
+    def paste(self, name, data):
+        """Replaces the input's text by pasting `data` from the clipboard."""
+        self.set_clipboard(data)
+        self.click(name, dx=20)
+        self.keys("ctrl+a", "ctrl+v")
 
     def copy(self, name):
         """Select all and copy in an output box; returns the clipboard's text/plain bytes."""
@@ -208,14 +246,33 @@ def players_ship_against_order_and_hulk(window):
 
 
 def multi_line_paste(window):
-    window.set_clipboard(b"Second Ship\r\nsecond line\r\n")
-    window.click("Text2", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
-    window.set_clipboard(b"Alpha\nBeta")
-    window.click("Text3", dx=20)
-    window.keys("ctrl+a", "ctrl+v")
+    """Whatever ends the first line of a paste, only that line is kept."""
+    for ship_name, scene_name, kept in ((b"Second Ship\r\nsecond line\r\n", b"Alpha\nBeta", b"Second Ship"),
+                                        ("Wavy\u2028Tug".encode(), "Alpha\u2029Beta".encode(), b"Wavy")):
+        window.paste("Text2", ship_name)
+        window.paste("Text3", scene_name)
+        window.expect("Text1",
+                      b'CREATE_SHIP  Alpha,CorvetteMd,"' + kept + b'",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                      b"#INCLUDE     corvette.shp\r\n"
+                      b"\r\n")
+
+
+def decimal_comma_marks_the_field(window):
+    if window.looks_marked("coordx"):
+        raise CaseFailed("coordx is marked before anything was typed")
+    window.set_text("coordx", "1,5")
+    if not window.looks_marked("coordx"):
+        raise CaseFailed("coordx holding 1,5 is not marked")
+    # The mark only informs: the script is written as typed.
     window.expect("Text1",
-                  b'CREATE_SHIP  Alpha,CorvetteMd,"Second Ship",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                  b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,1,500,000,000,0,0,0\r\n'
+                  b"#INCLUDE     corvette.shp\r\n"
+                  b"\r\n")
+    window.set_text("coordx", "1.5")
+    if window.looks_marked("coordx"):
+        raise CaseFailed("coordx is still marked after 1.5 was typed")
+    window.expect("Text1",
+                  b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,150,000,000,0,0,0\r\n'
                   b"#INCLUDE     corvette.shp\r\n"
                   b"\r\n")
 
@@ -228,7 +285,8 @@ def window_class_names_the_desktop_entry(window):
 
 
 CASES = [sample_texts_then_one_keystroke, indie_tug, patcom_approaching_a_base, players_ship_against_order_and_hulk,
-         multi_line_paste, window_class_names_the_desktop_entry]
+         multi_line_paste, decimal_comma_marks_the_field,
+         window_class_names_the_desktop_entry]
 
 
 def main():
@@ -238,9 +296,9 @@ def main():
     # CTest ends a test that runs too long with SIGTERM; unwind so that everything is stopped.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     failures = 0
-    with XServer() as server:
+    with tempfile.TemporaryDirectory() as screen_files, XServer("-fbdir", screen_files) as server:
         for case in CASES:
-            window = Window(program, server.env)
+            window = Window(program, server.env, Framebuffer(screen_files))
             try:
                 case(window)
                 print(f"PASS {case.__name__}")

@@ -1,6 +1,9 @@
 #include "form_fixture.h"
 
+#include "single_line_edit.h"
+
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
 
@@ -40,6 +43,12 @@ private slots:
         QTest::newRow("carriage return alone") << "Text2"
                                                << "ab\rcd"
                                                << "ab";
+        // Every other character that ends a line or a paragraph counts as a line break too.
+        for (const char16_t separator : {u'\v', u'\f', u'\x1c', u'\x1d', u'\x1e', u'\x85', u'\u2028', u'\u2029'})
+            QTest::addRow("U+%04X", unsigned(separator)) << "Text2" << QStringLiteral("ab") + QChar(separator) + "cd"
+                                                         << "ab";
+        QTest::newRow("line separator in a drop-down") << "Combo2" << QStringLiteral("ab\u2028cd") << "ab";
+        QTest::newRow("paragraph separator in a coordinate") << "coordx" << QStringLiteral("ab\u2029cd") << "ab";
         QTest::newRow("empty first line") << "Text2"
                                           << "\r\nab"
                                           << "";
@@ -69,17 +78,21 @@ private slots:
     void dropKeepsTheFirstLine_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::newRow("text box") << "Text2";
-        QTest::newRow("drop-down") << "Combo1";
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("text box") << "Text2" << QStringLiteral("ab\r\ncd");
+        QTest::newRow("drop-down") << "Combo1" << QStringLiteral("ab\r\ncd");
+        QTest::newRow("line separator") << "Text3" << QStringLiteral("ab\u2028cd");
+        QTest::newRow("paragraph separator") << "Combo2" << QStringLiteral("ab\u2029cd");
     }
 
     void dropKeepsTheFirstLine()
     {
         QFETCH(QString, control);
+        QFETCH(QString, dropped);
         QLineEdit* edit = editField(form.control(qPrintable(control)));
         const QString before = edit->text();
         QMimeData dragged;
-        dragged.setText(QStringLiteral("ab\r\ncd"));
+        dragged.setText(dropped);
         const QPoint end(edit->width() - 2, edit->height() / 2);
 
         QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
@@ -92,13 +105,107 @@ private slots:
         QCOMPARE(edit->text(), before + QStringLiteral("ab"));
     }
 
+    void typedSeparatorInsertsNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("text box") << "Text2";
+        QTest::newRow("drop-down") << "Combo1";
+    }
+
+    void typedSeparatorInsertsNothing()
+    {
+        QFETCH(QString, control);
+        QLineEdit* edit = editField(form.control(qPrintable(control)));
+        form.typeOver(qPrintable(control), "");
+        // Keys whose text is the character itself, as a keyboard layout with a key for each sends them.
+        for (const QChar c : QStringLiteral("ab\u2028cd\u2029"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(edit->text(), QStringLiteral("abcd"));
+    }
+
+    void pastedShipNameKeepsTheScriptLineWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("CR LF") << QStringLiteral("Ark\r\nRoyal");
+        QTest::newRow("line separator") << QStringLiteral("Ark\u2028Royal");
+        QTest::newRow("paragraph separator") << QStringLiteral("Ark\u2029Royal");
+    }
+
     void pastedShipNameKeepsTheScriptLineWhole()
     {
-        QApplication::clipboard()->setText(QStringLiteral("Ark\r\nRoyal"));
+        QFETCH(QString, pasted);
+        QApplication::clipboard()->setText(pasted);
         form.typeOver("Text2", "");
         QTest::keyClick(form.control("Text2"), Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(form.ship().startsWith(
-            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n")));
+        QCOMPARE(form.ship(),
+            QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+                           "#INCLUDE     corvette.shp\r\n"
+                           "\r\n"
+                           "ORDER  1,0,LASTSHIP,\"FixedAttack\",0,0,50,50,0\r\n"));
+    }
+
+    // A paste longer than a line edit holds is cut after the last whole
+    // character that fits: 32,767 UTF-16 units hold 16,383 rockets, not 16,383
+    // and a half, which the script would show as "?".
+    void pasteIsCutAtAWholeCharacter_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F680") << 16384 << 16383;
+        QTest::newRow("combining mark") << QStringLiteral("e\u0301") << 16384 << 16383;
+        QTest::newRow("two combining marks") << QStringLiteral("a\u0323\u0302") << 10923 << 10922;
+        QTest::newRow("flag") << QStringLiteral("\U0001F1EB\U0001F1F7") << 8192 << 8191;
+        QTest::newRow("joined emoji") << QStringLiteral("\U0001F469\u200D\U0001F680") << 6554 << 6553;
+        QTest::newRow("fits exactly") << QStringLiteral("e\u0301") << 16383 << 16383;
+    }
+
+    void pasteIsCutAtAWholeCharacter()
+    {
+        QFETCH(QString, character);
+        QFETCH(int, pasted);
+        QFETCH(int, kept);
+        QApplication::clipboard()->setText(character.repeated(pasted));
+        form.typeOver("Text2", "");
+        QTest::keyClick(form.control("Text2"), Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(form.control<QLineEdit>("Text2")->text(), character.repeated(kept));
+        const QString ship = form.ship();
+        QVERIFY(ship.startsWith(QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"") + character.repeated(kept)
+            + QStringLiteral("\",CORVETTE,NAVY,")));
+        QVERIFY(!ship.contains(u'?'));
+        QVERIFY(!ship.contains(QChar::ReplacementCharacter));
+    }
+
+    // Near the limit, a character typed through an input method that no
+    // longer fits is left out whole; the text before and after it stays.
+    void typedCharacterBeyondTheLimitIsLeftOutWhole()
+    {
+        auto* edit = form.control<QLineEdit>("Text2");
+        const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1);
+        edit->setText(full);
+        edit->setFocus();
+        edit->setCursorPosition(10);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\U0001F680"));
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), full);
+
+        commit.setCommitString(QStringLiteral("y"));
+        QApplication::sendEvent(edit, &commit);
+        QCOMPARE(edit->text(), full.left(10) + u'y' + full.mid(10));
+    }
+
+    void combiningMarksOnATextAtTheLimitKeepItsLastLetter()
+    {
+        auto* edit = form.control<QLineEdit>("Text2");
+        const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1) + u'e';
+        edit->setText(full.left(full.size() - 1));
+        edit->setCursorPosition(edit->text().size());
+        QTest::keyClick(edit, Qt::Key_E);
+        QApplication::clipboard()->setText(QStringLiteral("\u0301\u0302"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), full);
     }
 };
 

@@ -1,0 +1,139 @@
+#include "command_line.h"
+
+#include "catalogue.h"
+#include "columns.h"
+#include "project_version.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace valdrek::batch {
+namespace {
+
+template <class Items, class Text> std::string joined(const Items& items, Text text)
+{
+    std::string list;
+    for (const auto& item : items) {
+        if (!list.empty())
+            list += ", ";
+        list += text(item);
+    }
+    return list;
+}
+
+// Breaks a long line at spaces, continuing indented.
+std::string wrapped(const std::string& line)
+{
+    constexpr std::size_t kWidth = 96;
+    std::string text;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ' ')
+            lastSpace = text.size();
+        text += line[i];
+        if (text.size() - lineStart > kWidth && lastSpace != std::string::npos && lastSpace > lineStart) {
+            text.replace(lastSpace, 1, "\n  ");
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return text + '\n';
+}
+
+std::string footer()
+{
+    return "The table is CSV with a header row naming its columns, any of them in any order; a missing\n"
+           "column keeps the window's initial value. Cells are separated by commas, semicolons or tabs,\n"
+           "whichever the header row shows. The text is UTF-8, or UTF-16 with a byte-order mark; for\n"
+           "any other encoding, name it with --encoding.\n"
+        + wrapped("Text columns: " + textColumnNameList() + '.')
+        + wrapped(
+            "Box columns, holding 1 or TRUE for ticked, 0, FALSE or nothing for unticked: " + boxColumnNameList() + '.')
+        + wrapped("Ship types: " + joined(catalogue::shipTypes(), [](const auto& t) { return std::string(t.listText); })
+            + '.')
+        + wrapped("Allegiances: "
+            + joined(catalogue::allegiances(), [](const auto& a) { return std::string(a.listText); }) + '.')
+        + wrapped("Orders: " + joined(catalogue::orderList(), [](std::string_view o) { return std::string(o); }) + '.')
+        + "\n"
+          "Example: fleet.csv holds\n"
+          "  shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,insertOrder,order,targetName\n"
+          "  tug,Indie,Tug1,Wavy Tug,10,-20,0,0,,\n"
+          "  patcom,Navy,Pat1,Patrol One,-100,0,250,1,Approach target,Base1\n"
+          "and\n"
+          "  valdrek-batch fleet.csv -o fleet.txt\n"
+          "writes to fleet.txt the regloads of both ships, an empty line, then each ship as the window\n"
+          "writes it, the patcom with its order and target.\n\n"
+          "Messages name rows by their line in the file: the header is row 1, the first ship row 2.\n"
+          "Exit status: 0 when the script was written (warnings may have been given), 2 on any error;\n"
+          "then nothing is written to standard output and FILE is left as it was.";
+}
+
+struct SeparatorName {
+    std::string_view name;
+    char separator;
+};
+
+constexpr std::array kSeparatorNames{SeparatorName{"comma", ','}, SeparatorName{",", ','},
+    SeparatorName{"semicolon", ';'}, SeparatorName{";", ';'}, SeparatorName{"tab", '\t'}, SeparatorName{"\t", '\t'}};
+
+// Turns the name into the character itself, which is what the option holds.
+std::string separatorFromName(std::string& value)
+{
+    const auto* found = std::find_if(
+        kSeparatorNames.begin(), kSeparatorNames.end(), [&value](const SeparatorName& s) { return s.name == value; });
+    if (found == kSeparatorNames.end())
+        return "the separator is comma, semicolon or tab, not " + value;
+    value = std::string(1, found->separator);
+    return {};
+}
+
+std::unique_ptr<CLI::App> makeApp(Options& options)
+{
+    auto app = std::make_unique<CLI::App>(
+        "Writes the mission script of a whole fleet: one table row per ship, each as the Valdrek window\n"
+        "would write it, the regloads first.",
+        "valdrek-batch");
+    app->add_flag("--strict", options.strict, "Treat every warning as an error");
+    app->add_option(
+           "-o,--output", options.output, "Write the script to FILE, whole or not at all; - is standard output")
+        ->option_text("FILE");
+    app->add_option("--separator", options.separator, "comma, semicolon or tab, instead of the header's")
+        ->transform(CLI::Validator(separatorFromName, "SEP"))
+        ->option_text("SEP");
+    app->add_option(
+           "--encoding", options.encoding, "The encoding of a table without a byte-order mark, e.g. windows-1252")
+        ->option_text("NAME");
+    app->add_option("INPUT", options.input, "The CSV table; - or none is standard input")->type_name("");
+    app->set_version_flag("--version", "valdrek-batch " VALDREK_VERSION);
+    app->footer(footer());
+    app->failure_message([](const CLI::App*, const CLI::Error& e) {
+        return "valdrek-batch: error: " + std::string(e.what()) + "\nRun with --help for more information.\n";
+    });
+    return app;
+}
+
+} // namespace
+
+std::variant<Options, int> parseCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err)
+{
+    Options options;
+    const auto app = makeApp(options);
+    try {
+        app->parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app->exit(e, out, err) == 0 ? 0 : kExitError;
+    }
+    return options;
+}
+
+std::string helpText()
+{
+    Options unused;
+    return makeApp(unused)->help();
+}
+
+} // namespace valdrek::batch

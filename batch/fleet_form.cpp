@@ -1,0 +1,187 @@
+#include "fleet_form.h"
+
+#include "cell_text.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <variant>
+
+namespace valdrek::batch {
+namespace {
+
+template <class... Visitors> struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+std::string counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + ' ' + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view upper)
+{
+    return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
+        [](char c, char u) { return (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) == u; });
+}
+
+// As the window's box holds it, or as a spreadsheet writes a truth value.
+std::optional<bool> boxValue(std::string_view cell)
+{
+    if (cell.empty() || cell == "0" || equalsIgnoringCase(cell, "FALSE"))
+        return false;
+    if (cell == "1" || equalsIgnoringCase(cell, "TRUE"))
+        return true;
+    return std::nullopt;
+}
+
+struct FaultReport {
+    CellFault fault;
+    MessageKind kind;
+    std::string_view text;
+};
+
+constexpr std::array kFaultReports{
+    FaultReport{CellFault::notUtf8, MessageKind::notUtf8,
+        "The cell is not UTF-8 text: name the table's encoding, e.g. --encoding windows-1252, or save it as \"CSV "
+        "UTF-8\"."},
+    FaultReport{CellFault::lineBreak, MessageKind::lineBreak,
+        "The cell holds a line break, and a form field holds one line: remove it."},
+    FaultReport{CellFault::controlCharacter, MessageKind::controlCharacter,
+        "The cell holds a control character, which the script cannot take: remove it."},
+};
+
+// Whether the cell can go into a one-line field at all.
+bool reportFault(std::string_view cell, std::string_view column, std::size_t row, Messages& messages)
+{
+    const CellFault fault = cellFault(cell);
+    if (fault == CellFault::none)
+        return true;
+    const auto* report = std::find_if(
+        kFaultReports.begin(), kFaultReports.end(), [fault](const FaultReport& r) { return r.fault == fault; });
+    messages.error(report->kind, {row, column}, [&] { return quoted(cell) + ": " + std::string(report->text); });
+    return false;
+}
+
+// The cells of the first line, as far as the text shows it.
+std::vector<std::string> firstLineCells(std::string_view text, char separator)
+{
+    std::vector<std::string> cells(1);
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            if (inQuotes && i + 1 < text.size() && text[i + 1] == '"')
+                cells.back() += text[++i];
+            else
+                inQuotes = !inQuotes;
+        } else if (!inQuotes && c == separator) {
+            cells.emplace_back();
+        } else if (!inQuotes && (c == '\r' || c == '\n')) {
+            break;
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+char detectSeparator(std::string_view tableStart)
+{
+    char best = ',';
+    std::size_t bestCount = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        const std::vector<std::string> cells = firstLineCells(tableStart, separator);
+        const auto count = static_cast<std::size_t>(
+            std::count_if(cells.begin(), cells.end(), [](const std::string& name) { return findColumn(name); }));
+        if (count > bestCount) {
+            best = separator;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages)
+{
+    std::vector<const Column*> columns;
+    bool usable = true;
+    for (std::string_view name : header.cells) {
+        const Column* column = findColumn(name);
+        if (!column) {
+            messages.error(MessageKind::unknownColumn, {header.row, {}},
+                [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
+            usable = false;
+        } else if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
+            messages.error(
+                MessageKind::repeatedColumn, {header.row, column->name}, "The column is named twice: keep one.");
+            usable = false;
+        }
+        columns.push_back(column);
+    }
+    if (!usable)
+        return std::nullopt;
+    return FleetForm(std::move(columns));
+}
+
+const ShipRequest* FleetForm::read(const CsvRecord& row, Messages& messages)
+{
+    if (row.cells.size() != columns_.size()) {
+        messages.error(MessageKind::rowWidth, {row.row, {}}, [&] {
+            return counted(row.cells.size(), "cell") + ", but the header names " + counted(columns_.size(), "column")
+                + ": give every row one cell per column.";
+        });
+        return nullptr;
+    }
+    bool usable = true;
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
+    if (!usable)
+        return nullptr;
+    applyInterlocks(row.row, messages);
+    return &form_;
+}
+
+bool FleetForm::fill(const Column& column, std::string_view cell, std::size_t row, Messages& messages)
+{
+    if (!reportFault(cell, column.name, row, messages))
+        return false;
+    return std::visit(Overloaded{
+                          [&](std::string ShipRequest::*text) {
+                              (form_.*text).assign(cell);
+                              return true;
+                          },
+                          [&](bool ShipRequest::*box) {
+                              const std::optional<bool> value = boxValue(cell);
+                              if (!value) {
+                                  messages.error(MessageKind::boxValue, {row, column.name}, [&] {
+                                      return quoted(cell)
+                                          + " is no box value: use 1 or TRUE for ticked, 0, FALSE or nothing for "
+                                            "unticked.";
+                                  });
+                                  return false;
+                              }
+                              form_.*box = *value;
+                              return true;
+                          },
+                      },
+        column.field);
+}
+
+// What the window's handlers make of these values: the player's ship can be
+// neither a hulk nor given an order. (The indie box needs nothing here: the
+// resolver gives it the ship type's state, and a type outside the catalogue
+// keeps the form's initial, enabled box.)
+void FleetForm::applyInterlocks(std::size_t row, Messages& messages)
+{
+    form_.hulkEnabled = !form_.playerShip;
+    if (form_.playerShip && form_.insertOrder) {
+        messages.warning(MessageKind::orderOnPlayerShip, {row, "insertOrder"},
+            "insertOrder 1 with playerShip 1: the player's ship takes no order, none is written.");
+        form_.insertOrder = false;
+    }
+}
+
+} // namespace valdrek::batch

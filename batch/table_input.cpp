@@ -1,0 +1,201 @@
+#include "table_input.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace valdrek::batch {
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t{1} << 16;
+
+struct ByteOrderMark {
+    std::string_view bytes;
+    std::string_view encoding; // empty: UTF-8, nothing to convert
+};
+
+constexpr std::array kByteOrderMarks{
+    ByteOrderMark{"\xEF\xBB\xBF", ""},
+    ByteOrderMark{"\xFF\xFE", "UTF-16LE"},
+    ByteOrderMark{"\xFE\xFF", "UTF-16BE"},
+};
+
+bool isUtf8Name(std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "utf-8" || lower == "utf8";
+}
+
+std::optional<FileIdentity> regularFileOf(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+} // namespace
+
+TableInput::TableInput(std::istream& in)
+    : stream_(&in)
+    , regularFile_(regularFileOf(STDIN_FILENO))
+{
+}
+
+TableInput::TableInput(int fd)
+    : fd_(fd)
+    , regularFile_(regularFileOf(fd))
+{
+}
+
+TableInput::~TableInput()
+{
+    if (converter_ != reinterpret_cast<iconv_t>(-1))
+        ::iconv_close(converter_);
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::string> TableInput::decodeFrom(std::string_view encoding)
+{
+    if (isUtf8Name(encoding))
+        return std::nullopt;
+    converter_ = ::iconv_open("UTF-8", std::string(encoding).c_str());
+    if (converter_ == reinterpret_cast<iconv_t>(-1))
+        return "Unknown encoding " + std::string(encoding)
+            + ": name one iconv knows, e.g. windows-1252 (iconv -l lists them).";
+    encoding_ = encoding;
+    return std::nullopt;
+}
+
+std::size_t TableInput::readBytes(char* data, std::size_t size)
+{
+    if (stream_) {
+        stream_->read(data, static_cast<std::streamsize>(size));
+        if (stream_->bad())
+            failure_ = "The table could not be read to its end.";
+        return static_cast<std::size_t>(stream_->gcount());
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, data, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR) {
+            failure_ = "The table could not be read to its end: " + std::string(std::strerror(errno)) + '.';
+            return 0;
+        }
+    }
+}
+
+// The mark needs the first bytes, which a pipe may hand over a few at a time.
+void TableInput::takeByteOrderMark()
+{
+    while (rawSize_ < 3 && !ended_ && !failure_)
+        readMore();
+    for (const ByteOrderMark& mark : kByteOrderMarks) {
+        if (!std::string_view(raw_.get(), rawSize_).starts_with(mark.bytes))
+            continue;
+        rawUsed_ = mark.bytes.size();
+        if (converter_ != reinterpret_cast<iconv_t>(-1))
+            ::iconv_close(converter_);
+        converter_
+            = mark.encoding.empty() ? reinterpret_cast<iconv_t>(-1) : ::iconv_open("UTF-8", mark.encoding.data());
+        encoding_ = mark.encoding;
+        return;
+    }
+}
+
+std::string_view TableInput::read()
+{
+    for (;;) {
+        if (failure_)
+            return {};
+        if (!started_) {
+            started_ = true;
+            takeByteOrderMark();
+        } else {
+            dropUsed();
+            readMore();
+        }
+        if (failure_)
+            return {};
+        std::string_view text;
+        if (converter_ == reinterpret_cast<iconv_t>(-1)) {
+            text = std::string_view(raw_.get() + rawUsed_, rawSize_ - rawUsed_);
+            rawUsed_ = rawSize_;
+        } else {
+            text = convert(ended_);
+        }
+        // A piece ending inside a character may give no text yet.
+        if (!text.empty() || ended_ || failure_)
+            return text;
+    }
+}
+
+// The buffer is managed by hand: a string would clear every piece before it is read into.
+void TableInput::readMore()
+{
+    if (ended_)
+        return;
+    if (rawCapacity_ < rawSize_ + kChunkSize) {
+        rawCapacity_ = rawSize_ + kChunkSize;
+        auto larger = std::make_unique_for_overwrite<char[]>(rawCapacity_);
+        if (rawSize_ != 0)
+            std::memcpy(larger.get(), raw_.get(), rawSize_);
+        raw_ = std::move(larger);
+    }
+    const std::size_t got = readBytes(raw_.get() + rawSize_, kChunkSize);
+    rawSize_ += got;
+    ended_ = got == 0;
+}
+
+void TableInput::dropUsed()
+{
+    if (rawUsed_ == 0)
+        return;
+    std::memmove(raw_.get(), raw_.get() + rawUsed_, rawSize_ - rawUsed_);
+    rawSize_ -= rawUsed_;
+    rawUsed_ = 0;
+}
+
+std::string_view TableInput::convert(bool atEnd)
+{
+    // UTF-8 takes at most three bytes for every two of UTF-16 or one of a single-byte encoding.
+    text_.resize((rawSize_ - rawUsed_) * 3 + 4);
+    char* in = raw_.get() + rawUsed_;
+    std::size_t inLeft = rawSize_ - rawUsed_;
+    char* out = text_.data();
+    std::size_t outLeft = text_.size();
+    const std::size_t result = ::iconv(converter_, &in, &inLeft, &out, &outLeft);
+    text_.resize(text_.size() - outLeft);
+    rawUsed_ = rawSize_ - inLeft;
+    // EINVAL: the piece ends inside a character, which the next piece completes.
+    if (result == static_cast<std::size_t>(-1) && (errno == EILSEQ || (errno == EINVAL && atEnd)))
+        failure_ = "The table is not " + encoding_
+            + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
+    return text_;
+}
+
+int openTableFile(const std::string& path, std::string& reason)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        reason = std::strerror(errno);
+        return -1;
+    }
+    if (fd < 0)
+        reason = std::strerror(errno);
+    return fd;
+}
+
+} // namespace valdrek::batch

@@ -1,0 +1,89 @@
+#include "form_fixture.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTimer>
+
+class AccessibilityTest : public valdrek::testing::FormTest {
+    Q_OBJECT
+
+    // Presses `key` on the focused logo; true if the about message opened (it is closed again).
+    bool keyOpensAboutMessage(Qt::Key key)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, this, [&opened] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                opened = box->objectName() == QStringLiteral("aboutMessage");
+                box->accept();
+            }
+        });
+        QTest::keyClick(form.control("Picture1"), key);
+        QCoreApplication::processEvents(); // a key that opens nothing leaves the check pending
+        return opened;
+    }
+
+private slots:
+    // Qt names an editable drop-down by its text; its caption comes through
+    // the labelled-by relation.
+    void dropDownsAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Combo1") << "Ship Type:";
+        QTest::newRow("Combo2") << "Allegiance:";
+        QTest::newRow("Combo3") << "Order:";
+    }
+
+    void dropDownsAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, caption);
+        QAccessibleInterface* dropDown = QAccessible::queryAccessibleInterface(form.control(QTest::currentDataTag()));
+        const auto labels = dropDown->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    }
+
+    void logoIsAButtonNamedAboutValdrek()
+    {
+        QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(form.control("Picture1"));
+        QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("About Valdrek"));
+        QCOMPARE(logo->role(), QAccessible::Button);
+        QVERIFY(logo->state().focusable);
+    }
+
+    void logoShowsFocus()
+    {
+        QWidget* logo = form.control("Picture1");
+        const QImage unfocused = logo->grab().toImage();
+        form.control("Check8")->setFocus();
+        QTest::keyClick(form.control("Check8"), Qt::Key_Tab); // the focus frame shows for keyboard focus
+        QVERIFY(logo->hasFocus());
+        const QImage focused = logo->grab().toImage();
+        // The margin right of the bitmap is plain background until the focus frame is drawn round the box.
+        const QPoint rightEdge(logo->width() - 1, logo->height() / 2);
+        QCOMPARE(unfocused.pixelColor(rightEdge), logo->palette().color(QPalette::Window));
+        QVERIFY(focused.pixelColor(rightEdge) != unfocused.pixelColor(rightEdge));
+    }
+
+    void keyOnTheLogoOpensTheAboutMessage_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Space") << Qt::Key_Space << true;
+        QTest::newRow("Enter") << Qt::Key_Return << true;
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << true;
+        QTest::newRow("a letter") << Qt::Key_A << false;
+    }
+
+    void keyOnTheLogoOpensTheAboutMessage()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, opens);
+        form.control("Picture1")->setFocus();
+        QCOMPARE(keyOpensAboutMessage(key), opens);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form.window().focusWidget(), form.control("Picture1")); // where the focus returns
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
