@@ -250,8 +250,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(marked[0])
         self.assertEqual(marked[1], "true")
         self.assertIn("1.5", marked[2])
-        self.assertTrue(marked[3].startswith("The X-coordinate of the ship in meters.\n"), marked[3])
-        self.assertIn(marked[2], marked[3])
+        self.assertEqual(marked[3], marked[2])
         self.assertEqual(marked[4], 1)
         self.assertIn(",NAVY,1,500,", self.value("Text1"))  # the output stays as typed
         self.page.replace_text("coordx", "1.5")
@@ -283,7 +282,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.clipboard(), 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
 
     def test_paste_and_drop_keep_the_first_line(self):
-        for separator in ("\r\n", "\n", "\r", "\u2028", "\u2029"):
+        for separator in ("\r\n", "\n", "\r", "\v", "\f", "\x1c", "\x1d", "\x1e", "\x85", "\u2028", "\u2029"):
             with self.subTest(separator=repr(separator)):
                 self.page.set_clipboard(f"Wavy{separator}Tug")
                 self.page.focus_at_end("Text2")

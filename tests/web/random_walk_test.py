@@ -148,7 +148,7 @@ class Walk:
         if len(old) > LONG_TEXT:
             return self.backspace_in(name, 5)
         first_line = self.random_text(1, 5)
-        clipboard = first_line + "".join(self.random.choice(["\r\n", "\n", "\r", "\u2028", "\u2029"])
+        clipboard = first_line + "".join(self.random.choice(["\r\n", "\n", "\r", "\x85", "\u2028", "\u2029"])
                                          + self.random_text(0, 5) for _ in range(self.random.randint(1, 2)))
         self.page.set_clipboard(clipboard)
         self.page.focus_at_end(name)

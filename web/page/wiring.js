@@ -3,8 +3,10 @@
 // the interlocks between the player's ship, the order and the hulk option.
 
 // Text pasted or dropped into a one-line field keeps only its first line, so
-// a script line can never be split by what the author inserts.
-const kLineBreak = /[\r\n\u2028\u2029]/;
+// a script line can never be split by what the author inserts. A line ends at
+// every character Unicode counts as ending one: LF, VT, FF, CR, the
+// information separators FS, GS and RS, NEL, LS and PS.
+const kLineBreak = /[\n\v\f\r\x1c\x1d\x1e\x85\u2028\u2029]/;
 
 function byId(name) {
     return document.getElementById(name);
@@ -16,7 +18,6 @@ class Form1 {
         this.root = buildForm(form);
         this.textSources = form.textSources.map(byId);
         this.boxSources = form.boxSources.map(({ control, readsEnabled }) => ({ box: byId(control), readsEnabled }));
-        this.toolTips = new Map(form.controls.map((control) => [control.name, control.toolTip]));
         this.ownTitles = new Map(this.textSources.map((field) => [field, field.getAttribute("title")]));
         this.outputs = { regline: new ScriptBox(byId("regline")), Text1: new ScriptBox(byId("Text1")) };
         this.clickHandlers = { Check4: () => this.Check4_Click(), Check6: () => this.Check6_Click() };
@@ -130,12 +131,11 @@ class Form1 {
         this.outputs.Text1.write(result.ship);
     }
 
-    // A field whose text would break the script is marked, the reason in its tooltip.
+    // A field whose text would break the script is marked, the reason as its tooltip.
     showProblems(problems) {
         const reasons = new Map(problems);
         for (const field of this.textSources) {
             const reason = reasons.get(field.id);
-            const toolTip = this.toolTips.get(field.id);
             field.classList.toggle("marked", reason !== undefined);
             if (reason === undefined) {
                 field.removeAttribute("aria-invalid");
@@ -146,7 +146,7 @@ class Form1 {
             } else {
                 field.setAttribute("aria-invalid", "true");
                 field.setAttribute("aria-description", reason);
-                field.title = toolTip ? `${toolTip}\n${reason}` : reason;
+                field.title = reason;
             }
         }
     }
