@@ -66,6 +66,15 @@ inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 inline constexpr const char* kStartFocus = "Text2";
 inline constexpr std::size_t kControlCount = 38;
 
+// What the logo opens: a modal message with an OK button.
+struct AboutMessage {
+    std::string_view title;
+    std::string_view text;
+};
+inline constexpr AboutMessage kAboutMessage{"About Valdrek",
+    "Valdrek (v" VALDREK_VERSION ")\n\nWrites, as you type, the regload text and the ship text of one ship for "
+    "your mission script."};
+
 // In creation order: every container comes before its children, and later
 // controls are stacked above earlier ones.
 std::span<const ControlDefinition> controlTable();

@@ -20,6 +20,8 @@ packages=(
     libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
     # the real-window test: its own X server, real input, the real clipboard
     xvfb xdotool xclip python3
+    # the page: the generator as WebAssembly, tested in headless Chromium
+    emscripten chromium chromium-driver python3-selenium
 )
 
 missing=()
@@ -33,7 +35,7 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALDREK_WEB=ON
 cmake --build build
 
 if [[ $mode == run ]]; then

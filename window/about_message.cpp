@@ -1,6 +1,6 @@
 #include "about_message.h"
 
-#include "project_version.h"
+#include "form_style.h"
 
 #include <QMessageBox>
 
@@ -8,10 +8,7 @@ namespace valdrek {
 
 void showAboutMessage(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("About Valdrek"),
-        QStringLiteral(
-            "Valdrek (v" VALDREK_VERSION ")\n\nWrites, as you type, the regload text and the ship text of one ship for "
-            "your mission script."),
+    QMessageBox box(QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text),
         QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("aboutMessage"));
     box.exec();

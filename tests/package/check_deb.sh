@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder into a folder of its own and
 # checks its control fields and that it installs the programs, their manual
-# pages and their desktop integration.
-# usage: check_deb.sh BUILD_DIR OUTPUT_DIR
+# pages and their desktop integration, and the page when it is built.
+# usage: check_deb.sh BUILD_DIR OUTPUT_DIR [with-page]
 set -euo pipefail
 
 build_dir=$1
 output_dir=$2
+with_page=${3:-}
 
 rm -rf "$output_dir"
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$output_dir" >/dev/null
@@ -41,6 +42,9 @@ expect "desktop entry" ' \./usr/share/applications/[^/]+\.desktop$' "$contents"
 expect "metainfo" ' \./usr/share/metainfo/[^/]+\.metainfo\.xml$' "$contents"
 expect "bitmap icon" ' \./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/[^/]+\.png$' "$contents"
 expect "scalable icon" ' \./usr/share/icons/hicolor/scalable/apps/[^/]+\.svg$' "$contents"
+if [[ $with_page == with-page ]]; then
+    expect "page" ' \./usr/share/valdrek/valdrek\.html$' "$contents"
+fi
 expect "copyright" ' \./usr/share/doc/valdrek/copyright$' "$contents"
 expect "changelog" ' \./usr/share/doc/valdrek/changelog\.gz$' "$contents"
 expect "manual page" ' \./usr/share/man/man1/valdrek\.1\.gz$' "$contents"

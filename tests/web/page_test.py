@@ -1,0 +1,314 @@
+"""The page in headless Chromium: the form as it opens, the worked examples
+byte for byte through the copy path, the interlocks, the field marks, the
+drop-downs, the background and the logo.
+usage: page_test.py PAGE"""
+
+import sys
+import unittest
+
+from page_session import ALT, CTRL, Page, start_browser
+
+SAMPLE_REGLOAD = 'REGLOAD  CorvetteMd,"psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n'
+SAMPLE_SHIP = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,0,0,0,0,0,0\r\n'
+               "#INCLUDE  corvette.shp\r\n")
+
+ORDER_CONTROLS = ("Combo3", "Text8", "Label4", "Label5")
+
+
+def pick(entry_of):
+    return lambda page: [page.pick(drop_down, entry) for drop_down, entry in entry_of]
+
+
+# Each example: what the author does, then the exact regload text and ship text.
+EXAMPLES = [
+    ("defaults", [lambda page: page.click_background()],
+     'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM',
+     'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+     "#INCLUDE     corvette.shp\r\n"
+     "\r\n"),
+    ("indie tug",
+     [pick([("Combo1", "tug"), ("Combo2", "Indie")]),
+      lambda page: [page.click(box) for box in ("Check5", "Check1", "Check3")],
+      lambda page: [page.replace_text(name, text) for name, text in
+                    (("coordx", "10"), ("coordy", "-20"), ("coordz", "3.5"), ("Anglex", "90"), ("Anglez", "45"))]],
+     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix"\r\n'
+     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix"\r\n'
+     'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM',
+     'CREATE_SHIP  Dreadnt,TugMd,"Dreadnaught CNV-301",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
+     "#INCLUDE     puffin.shp\r\n"
+     "ANNOUNCE   LASTSHIP\r\n"
+     "VENT   LASTSHIP,14,2,0,0,0\r\n"
+     "\r\n"),
+    ("patcom approaching a base",
+     [pick([("Combo1", "patcom"), ("Combo2", "Alliance")]),
+      lambda page: [page.click(box) for box in ("Check5", "Check6")],
+      pick([("Combo3", "Approach target")]),
+      lambda page: page.type_at_end("Text8", "Base1")],
+     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
+     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
+     'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM',
+     'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
+     "#INCLUDE     patcom.shp\r\n"
+     "\r\n"
+     'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
+     "NAVTARGET  LASTSHIP,Base1"),
+    ("hulk cruiser as gun platform",
+     [pick([("Combo1", "cruiser"), ("Combo2", "Neutral")]),
+      lambda page: [page.click(box) for box in ("Check7", "Check6")],
+      pick([("Combo3", "Gun Platform")])],
+     'REGLOAD  CruiserMd,"\\psg\\resource\\shapes\\Cruiser_RTO.lwo",LWO2BRM',
+     'CREATE_SHIP  Dreadnt,CruiserMd,"Dreadnaught CNV-301",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n'
+     "\r\n"
+     'ORDER  1,0,LASTSHIP,"NavyGunPlatform",0,0,50,50,0\r\n'),
+    ("unknown frigate of unknown pirates, indie box left enabled by a tug",
+     [pick([("Combo1", "tug")]),
+      lambda page: [page.click(box) for box in ("Check5", "Check6")],
+      pick([("Combo3", "Gun Platform")]),
+      lambda page: page.type_at_end("Text8", "X"),
+      lambda page: page.replace_text("Combo1", "frigate"),
+      lambda page: page.replace_text("Combo2", "Pirates"),
+      lambda page: page.click_background()],
+     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\"\r\n'
+     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\"\r\n'
+     'REGLOAD  ,"\\psg\\resource\\shapes\\",LWO2BRM',
+     'CREATE_SHIP  Dreadnt,,"Dreadnaught CNV-301",,,000,000,000,0,0,0\r\n'
+     "#INCLUDE     \r\n"
+     "\r\n"
+     'ORDER  1,0,LASTSHIP,"Gun Platform",0,0,50,50,0\r\n'
+     "TARGET  LASTSHIP,X"),
+]
+
+# Left, top, width, height in CSS pixels within the form: twips / 15.
+GEOMETRY = {
+    "Form1": (0, 0, 614, 507),
+    "regline": (8, 16, 593, 41),
+    "Text1": (8, 80, 593, 113),
+    "Text2": (32, 224, 193, 19),
+    "Picture1": (240, 232, 161, 137),
+    "Label4": (416, 320, 185, 17),
+    "coordx": (424, 392, 73, 19),
+    "Anglez": (536, 456, 57, 19),
+}
+
+TAB_ORDER_AT_START = ["Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
+                      "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
+                      "Check6", "Text1", "regline", "Check7", "Check8", "Picture1"]
+
+
+class PageTest(unittest.TestCase):
+    browser = None
+    page_path = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = start_browser()
+        cls.page = Page(cls.browser, cls.page_path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.page.open()
+
+    def value(self, name):
+        return self.page.script("return document.getElementById(arguments[0]).value", name)
+
+    def enabled(self, name):
+        return self.page.script("""
+            const e = document.getElementById(arguments[0]);
+            return 'disabled' in e ? !e.disabled : e.getAttribute('aria-disabled') !== 'true';""", name)
+
+    def ticked(self, name):
+        return self.page.script("return document.getElementById(arguments[0]).checked", name)
+
+    def assert_outputs(self, regload, ship):
+        self.assertEqual(self.value("regline"), regload.replace("\r\n", "\n"))
+        self.assertEqual(self.value("Text1"), ship.replace("\r\n", "\n"))
+        self.assertEqual(self.page.copy_all("regline"), regload)
+        self.assertEqual(self.page.copy_all("Text1"), ship)
+
+    def test_opens_as_the_window_does(self):
+        page = self.page
+        # The title element keeps the caption's trailing space, which document.title strips.
+        self.assertEqual(page.script("return document.querySelector('title').textContent"), "Valdrek (v0.5) ")
+        self.assertEqual(page.script("return document.activeElement.id"), "Text2")
+        self.assertEqual(self.value("Text2"), "Dreadnaught CNV-301")
+        self.assertEqual(page.element("Label4").text, "Target sceneitem: (not required)")
+        for name in ORDER_CONTROLS:
+            self.assertFalse(self.enabled(name), name)
+        self.assertFalse(self.ticked("Check6"))
+        self.assertEqual(page.script("return document.querySelectorAll('.marked').length"), 0)
+        self.assertEqual(page.script("return performance.getEntriesByType('resource').length"), 0)
+        self.assert_outputs(SAMPLE_REGLOAD, SAMPLE_SHIP)
+
+    def test_lists(self):
+        lists = self.page.script("""
+            return ['Combo1', 'Combo2', 'Combo3'].map((name) =>
+                [...document.querySelectorAll('#' + name + '-list [role=option]')].map((o) => o.textContent));""")
+        self.assertEqual(lists[0], ["C-fighter", "corvette", "COSA patcom", "cruiser", "destroyer", "freighter",
+                                    "fuel transporter", "patcom", "S-fighter", "small freighter", "tug"])
+        self.assertEqual(lists[1], ["Alliance", "COSA", "Indie", "Navy", "Neutral"])
+        self.assertEqual(lists[2], ["Attack target", "Approach target", "Dock with target", "Collide with target",
+                                    "Gun Platform", "Drift"])
+
+    def test_geometry(self):
+        rects = self.page.script("""
+            const origin = document.getElementById('Form1').getBoundingClientRect();
+            const rect = (name) => {
+                const element = document.getElementById(name);
+                const r = (element.closest('.control') ?? element).getBoundingClientRect();
+                return [r.left - origin.left, r.top - origin.top, r.width, r.height];
+            };
+            return Object.fromEntries(arguments[0].map((name) => [name, rect(name)]));""",
+                                 list(GEOMETRY))
+        for name, rect in GEOMETRY.items():
+            self.assertEqual([round(v, 2) for v in rects[name]], list(rect), name)
+
+    def test_tab_order_skips_disabled_controls(self):
+        visited = [self.page.script("return document.activeElement.id")]
+        for _ in range(len(TAB_ORDER_AT_START) - 1):
+            self.page.key("Tab")
+            visited.append(self.page.script("return document.activeElement.id"))
+        self.assertEqual(visited, TAB_ORDER_AT_START)
+
+    def test_worked_examples_byte_for_byte(self):
+        for name, actions, regload, ship in EXAMPLES:
+            with self.subTest(name):
+                self.page.open()
+                for action in actions:
+                    action(self.page)
+                self.assert_outputs(regload, ship)
+
+    def test_interlocks(self):
+        # What the author clicks, then Check4, Check6, Check7 enabled, order controls enabled.
+        steps = [
+            ("Check4", {"Check4": True, "Check6": False, "Check7 enabled": False, "order": False}),
+            ("Check4", {"Check4": False, "Check6": True, "Check7 enabled": True, "order": True}),
+            ("Check6", {"Check4": False, "Check6": False, "Check7 enabled": True, "order": False}),
+            ("Check6", {"Check4": False, "Check6": True, "Check7 enabled": True, "order": True}),
+            ("Check4", {"Check4": True, "Check6": False, "Check7 enabled": False, "order": False}),
+            ("Check6", {"Check4": False, "Check6": True, "Check7 enabled": True, "order": True}),
+        ]
+        for box, expected in steps:
+            self.page.click(box)
+            seen = {"Check4": self.ticked("Check4"), "Check6": self.ticked("Check6"),
+                    "Check7 enabled": self.enabled("Check7"),
+                    "order": all(self.enabled(name) for name in ORDER_CONTROLS)}
+            self.assertEqual(seen, expected, f"after clicking {box}")
+            self.assertEqual("ORDER  " in self.value("Text1"), expected["Check6"])
+
+    def test_player_ship_is_no_hulk(self):
+        self.page.click("Check7")
+        self.page.click("Check4")
+        self.assertTrue(self.ticked("Check7"))
+        self.assertNotIn("HCORVETTE", self.value("Text1"))
+        self.page.click("Check4")
+        self.assertIn("HCORVETTE", self.value("Text1"))
+        self.assertTrue(self.ticked("Check6"))
+
+    def test_indie_box_follows_the_ship_type(self):
+        self.page.click("Check5")
+        self.page.pick("Combo1", "cruiser")
+        self.assertFalse(self.enabled("Check5"))
+        self.assertTrue(self.ticked("Check5"))
+        self.page.pick("Combo1", "corvette")
+        self.assertTrue(self.enabled("Check5"))
+        self.assertIn("ICorvetteMd", self.value("regline"))
+
+    def test_typing_into_a_drop_down_waits_for_the_next_pass(self):
+        self.page.click_background()
+        self.page.replace_text("Combo1", "tug")
+        self.assertIn("CorvetteMd", self.value("regline"))
+        self.page.type_at_end("Text2", "x")
+        self.assertIn("TugMd", self.value("regline"))
+
+    def test_arrow_keys_pick_entries(self):
+        self.page.press("Combo2", "ArrowDown")
+        self.assertEqual(self.value("Combo2"), "Alliance")
+        self.assertIn(",ALLIANCE,", self.value("Text1"))
+        self.page.press("Combo2", "ArrowDown")
+        self.assertEqual(self.value("Combo2"), "COSA")
+        self.page.press("Combo2", "ArrowUp", "ArrowUp")
+        self.assertEqual(self.value("Combo2"), "Alliance")
+
+    def test_open_list_with_keys_and_escape(self):
+        self.page.press("Combo1", "F4", "ArrowDown", "Escape")
+        self.assertEqual(self.value("Combo1"), "corvette")
+        self.assertEqual(self.value("regline"), SAMPLE_REGLOAD.replace("\r\n", "\n"))
+        self.page.press("Combo1", ("ArrowDown", ALT), "ArrowDown", "Enter")
+        self.assertEqual(self.value("Combo1"), "corvette")
+        self.assertIn("CorvetteMd", self.value("regline"))
+        self.assertNotIn("psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\n", self.value("regline"))
+
+    def test_marked_field(self):
+        self.page.replace_text("coordx", "1,5")
+        marked = self.page.script("""
+            const x = document.getElementById('coordx');
+            return [x.classList.contains('marked'), x.getAttribute('aria-invalid'),
+                    x.getAttribute('aria-description'), x.title, document.querySelectorAll('.marked').length];""")
+        self.assertTrue(marked[0])
+        self.assertEqual(marked[1], "true")
+        self.assertIn("1.5", marked[2])
+        self.assertEqual(marked[3], marked[2])
+        self.assertEqual(marked[4], 1)
+        self.assertIn(",NAVY,1,500,", self.value("Text1"))  # the output stays as typed
+        self.page.replace_text("coordx", "1.5")
+        mended = self.page.script("""
+            const x = document.getElementById('coordx');
+            return [x.classList.contains('marked'), x.hasAttribute('aria-description'), x.title];""")
+        self.assertEqual(mended, [False, False, "The X-coordinate of the ship in meters."])
+
+    def test_copy_path_puts_crlf_on_the_clipboard(self):
+        page = self.page
+        page.click_background()
+        ship = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                "#INCLUDE     corvette.shp\r\n\r\n")
+        self.assertEqual(page.copy_all("Text1"), ship)
+        page.set_clipboard("")
+        page.script("const box = document.getElementById('Text1'); box.focus(); box.setSelectionRange(0, 0);")
+        page.key("a", CTRL)
+        page.key("c", CTRL)
+        self.assertEqual(page.clipboard(), ship)
+        page.set_clipboard("")
+        page.script("document.getElementById('Text1').setSelectionRange(80, 100)")
+        page.key("c", CTRL)
+        self.assertEqual(page.clipboard(), "0,0,0\r\n#INCLUDE     c")
+        page.set_clipboard("")
+        x, y = page.script("const r = document.getElementById('regline').getBoundingClientRect();"
+                           "return [r.left + 20, r.top + 10];")
+        page.mouse_click(x, y, "right")
+        page.click_element(".context-menu [role=menuitem]")
+        self.assertEqual(page.clipboard(), 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
+
+    def test_paste_and_drop_keep_the_first_line(self):
+        for separator in ("\r\n", "\n", "\r", "\v", "\f", "\x1c", "\x1d", "\x1e", "\x85", "\u2028", "\u2029"):
+            with self.subTest(separator=repr(separator)):
+                self.page.set_clipboard(f"Wavy{separator}Tug")
+                self.page.focus_at_end("Text2")
+                self.page.key("v", CTRL)
+                self.assertEqual(self.value("Text2"), "Dreadnaught CNV-301Wavy")
+                self.page.replace_text("Text2", "Dreadnaught CNV-301")
+                # Dropped past the end of the text.
+                self.page.drop_text("Text3", f"Wavy{separator}Tug")
+                self.assertEqual(self.value("Text3"), "DreadntWavy")
+                self.assertIn("CREATE_SHIP  DreadntWavy,", self.value("Text1"))
+                self.page.replace_text("Text3", "Dreadnt")
+
+    def test_logo_opens_the_about_message(self):
+        self.page.click("Picture1")
+        about = self.page.script("""
+            const d = document.getElementById('aboutMessage');
+            return [d.open, d.matches(':modal'), document.getElementById('aboutText').textContent];""")
+        self.assertEqual(about[:2], [True, True])
+        self.assertTrue(about[2].startswith("Valdrek (v0.5)\n\n"))
+        self.page.click("aboutOk")
+        self.assertFalse(self.page.script("return document.getElementById('aboutMessage').open"))
+        self.assertEqual(self.value("regline"), SAMPLE_REGLOAD.replace("\r\n", "\n"))
+        self.page.press("Picture1", "Enter")
+        self.assertTrue(self.page.script("return document.getElementById('aboutMessage').open"))
+
+
+if __name__ == "__main__":
+    PageTest.page_path = sys.argv.pop(1)
+    unittest.main()

@@ -1,0 +1,272 @@
+"""A seeded random walk of user actions on the page, compared after every
+action with the window's reference model (window_model_server). A failure
+prints its seed; VALDREK_WALK_SEED=<seed> replays it.
+usage: random_walk_test.py PAGE MODEL_SERVER [STEPS]"""
+
+import collections
+import json
+import os
+import random
+import subprocess
+import sys
+
+from page_session import CTRL, Page, start_browser
+
+INPUTS = ["Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez",
+          "Combo1", "Combo2", "Combo3"]
+DROP_DOWNS = INPUTS[9:]
+BOXES = [f"Check{i}" for i in range(1, 9)]
+ORDER_CONTROLS = ["Combo3", "Text8", "Label4", "Label5"]
+LONG_TEXT = 40  # beyond this, texts are shortened rather than grown
+
+ALPHABET = "abcxyzABC0123456789 .-+,\"\\_\u00e9"
+DROP_DOWN_WORDS = ["tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter", "Corvette",
+                   "corvette ", "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates",
+                   "Attack target", "Approach target", "Dock with target", "Collide with target", "Gun Platform",
+                   "Drift", "Wander", ""]
+COORDINATE_WORDS = ["3.5", "-0.25", ".5", "3.", "12", "-20", "1.5e3", "abc", "+1.5", "0.05"]
+
+OBSERVE = """
+const byId = (name) => document.getElementById(name);
+const enabled = (e) => ('disabled' in e ? !e.disabled : e.getAttribute('aria-disabled') !== 'true');
+const current = (name) => [...byId(name + '-list').children].findIndex((o) => o.getAttribute('aria-selected') === 'true');
+return {
+    texts: arguments[0].map((name) => byId(name).value),
+    ticked: arguments[1].map((name) => byId(name).checked),
+    boxesEnabled: arguments[1].map((name) => enabled(byId(name))),
+    orderControlsEnabled: arguments[2].map((name) => enabled(byId(name))),
+    targetCaption: byId('Label4').textContent,
+    regload: byId('regline').value,
+    ship: byId('Text1').value,
+    current: arguments[3].map(current),
+};"""
+
+
+class Model:
+    """The reference model in its own process, one action a line."""
+
+    def __init__(self, server):
+        self.process = subprocess.Popen([server], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                        encoding="utf-8")
+        self.state = self.send("state")
+
+    def send(self, action, index=0, text=None):
+        line = f"{action} {index}" + ("" if text is None else " " + text.encode("utf-8").hex())
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        self.state = json.loads(self.process.stdout.readline())
+        return self.state
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+class Walk:
+    def __init__(self, page, model, seed):
+        self.page = page
+        self.model = model
+        self.random = random.Random(seed)
+        self.lists = page.script("""
+            return arguments[0].map((name) =>
+                [...document.querySelectorAll('#' + name + '-list [role=option]')].map((o) => o.textContent));""",
+                                 DROP_DOWNS)
+        self.seen = self.observe()
+
+    def observe(self):
+        return self.page.script(OBSERVE, INPUTS, BOXES, ORDER_CONTROLS, DROP_DOWNS)
+
+    def text(self, name):
+        return self.model.state["texts"][INPUTS.index(name)]
+
+    def random_text(self, shortest, longest):
+        return "".join(self.random.choice(ALPHABET) for _ in range(self.random.randint(shortest, longest)))
+
+    def enabled_input(self, drop_down):
+        candidates = [name for i, name in enumerate(INPUTS)
+                      if (name in DROP_DOWNS) == drop_down and self.model.state["inputsEnabled"][i]]
+        return self.random.choice(candidates)
+
+    def text_changed(self, name, text):
+        self.model.send("type" if name in DROP_DOWNS else "edit", INPUTS.index(name), text)
+
+    # -- actions; each returns what it did
+
+    def click_box(self):
+        box = self.random.choice([i for i in range(8) if self.model.state["boxesEnabled"][i]])
+        self.page.click(BOXES[box])
+        self.model.send("click", box)
+        return f"click {BOXES[box]}"
+
+    def type_text(self, drop_down=False):
+        name = self.enabled_input(drop_down)
+        old = self.text(name)
+        if len(old) > LONG_TEXT:
+            return self.backspace_in(name, 3)
+        coordinate = name.startswith("coord")
+        typed = (self.random.choice(COORDINATE_WORDS) if coordinate and self.random.random() < 0.3
+                 else self.random_text(1, 3 if drop_down else 4))
+        if self.random.random() < 0.5:
+            self.page.type_at_end(name, typed)  # key by key
+        else:
+            self.page.insert_text(name, typed)  # committed at once
+        self.text_changed(name, old + typed)
+        return f"type {typed!r} at the end of {name}"
+
+    def backspace(self):
+        return self.backspace_in(self.enabled_input(self.random.random() < 0.3), self.random.randint(1, 3))
+
+    def backspace_in(self, name, count):
+        old = self.text(name)
+        self.page.focus_at_end(name)
+        for _ in range(count):
+            self.page.key("Backspace")
+        if old:
+            self.text_changed(name, old[:max(0, len(old) - count)])
+        return f"{count} backspace(s) at the end of {name}"
+
+    def replace_text(self):
+        name = self.enabled_input(False)
+        typed = self.random.choice(COORDINATE_WORDS) if self.random.random() < 0.4 else self.random_text(1, 6)
+        if typed[:1] == self.text(name):
+            typed = "x" + typed  # typing the one character already there changes nothing
+        self.page.replace_text(name, typed)
+        self.model.send("edit", INPUTS.index(name), typed)
+        return f"select all of {name} and type {typed!r}"
+
+    def clear_text(self):
+        name = self.enabled_input(self.random.random() < 0.3)
+        had_text = bool(self.text(name))
+        self.page.replace_text(name, "")
+        if had_text:
+            self.text_changed(name, "")
+        return f"select all of {name} and delete"
+
+    def paste(self):
+        name = self.enabled_input(self.random.random() < 0.3)
+        old = self.text(name)
+        if len(old) > LONG_TEXT:
+            return self.backspace_in(name, 5)
+        first_line = self.random_text(1, 5)
+        clipboard = first_line + "".join(self.random.choice(["\r\n", "\n", "\r", "\x85", "\u2028", "\u2029"])
+                                         + self.random_text(0, 5) for _ in range(self.random.randint(1, 2)))
+        self.page.set_clipboard(clipboard)
+        self.page.focus_at_end(name)
+        self.page.key("v", CTRL)
+        self.text_changed(name, old + first_line)
+        return f"paste {clipboard!r} at the end of {name}"
+
+    def replace_drop_down_text(self):
+        name = self.enabled_input(True)
+        word = self.random.choice(DROP_DOWN_WORDS)
+        if not word:
+            return self.clear_text()
+        self.page.replace_text(name, word)
+        self.model.send("type", INPUTS.index(name), word)
+        return f"select all of {name} and type {word!r}"
+
+    def press_enter_in_drop_down(self):
+        name = self.enabled_input(True)
+        self.page.press(name, "Enter")
+        return f"press Enter in {name}"
+
+    def pick_with_arrow(self):
+        name = self.enabled_input(True)
+        down = self.random.random() < 0.5
+        entries = self.lists[DROP_DOWNS.index(name)]
+        following = self.seen["current"][DROP_DOWNS.index(name)] + (1 if down else -1)
+        self.page.press(name, "ArrowDown" if down else "ArrowUp")
+        if 0 <= following < len(entries):
+            self.model.send("pick", INPUTS.index(name), entries[following])
+        return f"press {'Down' if down else 'Up'} in {name}"
+
+    def pick_from_open_list(self):
+        name = self.enabled_input(True)
+        entries = self.lists[DROP_DOWNS.index(name)]
+        row = self.random.randrange(len(entries))
+        if self.random.random() < 0.5:
+            self.page.pick(name, entries[row])
+            self.model.send("pick", INPUTS.index(name), entries[row])
+            return f"click {entries[row]!r} in the list of {name}"
+        confirm = self.random.random() < 0.85
+        start = max(self.seen["current"][DROP_DOWNS.index(name)], 0)
+        moves = ["ArrowDown"] * (row - start) if row >= start else ["ArrowUp"] * (start - row)
+        self.page.press(name, "F4", *moves, "Enter" if confirm else "Escape")
+        if confirm:
+            self.model.send("pick", INPUTS.index(name), entries[row])
+        return f"{'pick' if confirm else 'open the list, go to'} {entries[row]!r} in {name} with the keys"
+
+    def click_background(self):
+        self.page.click_background()
+        self.model.send("background")
+        return "click the form's background"
+
+    def edit_output_by_hand(self):
+        box = self.random.choice(["Text1", "regline"])
+        self.page.insert_text(box, self.random_text(1, 3))
+        self.model.send("handedit")
+        return f"type into {box}"
+
+    def step(self):
+        choices = [
+            (30, self.click_box), (14, self.type_text), (6, self.backspace), (5, self.replace_text),
+            (3, self.clear_text), (5, self.paste), (10, lambda: self.type_text(drop_down=True)),
+            (5, self.replace_drop_down_text), (2, self.press_enter_in_drop_down), (7, self.pick_with_arrow),
+            (6, self.pick_from_open_list), (4, self.click_background), (2, self.edit_output_by_hand),
+        ]
+        [action] = self.random.choices([run for _, run in choices], weights=[w for w, _ in choices])
+        done = action()
+        self.seen = self.observe()
+        return done
+
+    def differences(self):
+        expected, seen = self.model.state, self.seen
+        found = []
+
+        def check(what, want, got):
+            if want != got:
+                found.append(f"{what}: expected {want!r}, page has {got!r}")
+
+        for i, name in enumerate(INPUTS):
+            check(f"text of {name}", expected["texts"][i], seen["texts"][i])
+        for i, name in enumerate(BOXES):
+            check(f"{name} ticked", expected["ticked"][i], seen["ticked"][i])
+            check(f"{name} enabled", expected["boxesEnabled"][i], seen["boxesEnabled"][i])
+        for name, enabled in zip(ORDER_CONTROLS, seen["orderControlsEnabled"]):
+            check(f"{name} enabled", expected["orderControlsEnabled"], enabled)
+        check("Label4 caption", expected["targetCaption"], seen["targetCaption"])
+        if not expected["outputsEditedByHand"]:
+            # A textarea shows each CR LF as LF; the copy path puts CR LF back.
+            check("regline", expected["regload"].replace("\r\n", "\n"), seen["regload"])
+            check("Text1", expected["ship"].replace("\r\n", "\n"), seen["ship"])
+        return found
+
+
+def main():
+    page_path, server = sys.argv[1], sys.argv[2]
+    steps = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+    seed = int(os.environ.get("VALDREK_WALK_SEED", "20261"))
+    browser = start_browser()
+    model = Model(server)
+    try:
+        page = Page(browser, page_path)
+        page.open()
+        walk = Walk(page, model, seed)
+        recent = collections.deque(maxlen=12)
+        for step in range(1, steps + 1):
+            recent.append(walk.step())
+            differences = walk.differences()
+            if differences:
+                print(f"seed {seed} (replay: VALDREK_WALK_SEED={seed}), step {step}\nlast actions:")
+                print("\n".join(f"  {action}" for action in recent))
+                print("differences:\n" + "\n".join(f"  {d}" for d in differences))
+                return 1
+        print(f"seed {seed}: {steps} actions, the page matched the model after each")
+        return 0
+    finally:
+        model.close()
+        browser.quit()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

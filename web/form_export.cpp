@@ -1,0 +1,190 @@
+#include "form_export.h"
+
+#include "form_definition.h"
+#include "json_text.h"
+#include "request_sources.h"
+
+namespace valdrek::web {
+namespace {
+
+// Switches rather than tables, so that a kind added to the form is a warning here.
+std::string_view kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return "Frame";
+    case ControlKind::ScriptBox:
+        return "ScriptBox";
+    case ControlKind::CaptionBox:
+        return "CaptionBox";
+    case ControlKind::TextBox:
+        return "TextBox";
+    case ControlKind::DropDown:
+        return "DropDown";
+    case ControlKind::Picture:
+        return "Picture";
+    case ControlKind::CheckBox:
+        return "CheckBox";
+    case ControlKind::Label:
+        return "Label";
+    }
+    return {};
+}
+
+// The page's name for what the form table says besides the common fields.
+std::string_view extraName(const ControlDefinition& control)
+{
+    if (control.verticalScrollBar)
+        return "VerticalScrollBar";
+    if (control.sortedList)
+        return "SortedList";
+    return "None";
+}
+
+class JsonWriter {
+public:
+    std::string& out() { return out_; }
+
+    void key(std::string_view name)
+    {
+        separate();
+        appendJsonString(out_, name);
+        out_ += ':';
+        first_ = true;
+    }
+    void string(std::string_view text)
+    {
+        separate();
+        appendJsonString(out_, text);
+    }
+    void raw(std::string_view text)
+    {
+        separate();
+        out_ += text;
+    }
+    void number(int value) { raw(std::to_string(value)); }
+    void boolean(bool value) { raw(value ? "true" : "false"); }
+    void open(char bracket)
+    {
+        separate();
+        out_ += bracket;
+        first_ = true;
+    }
+    void close(char bracket)
+    {
+        out_ += bracket;
+        first_ = false;
+    }
+
+private:
+    void separate()
+    {
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+    }
+
+    std::string out_;
+    bool first_ = true;
+};
+
+void writeControl(JsonWriter& json, const ControlDefinition& control)
+{
+    json.open('{');
+    json.key("name");
+    json.string(control.name);
+    json.key("kind");
+    json.string(kindName(control.kind));
+    json.key("container");
+    if (control.container)
+        json.string(control.container);
+    else
+        json.raw("null");
+    json.key("rect");
+    json.open('[');
+    for (const int value : {control.twips.left, control.twips.top, control.twips.width, control.twips.height})
+        json.number(value);
+    json.close(']');
+    json.key("text");
+    json.string(control.text);
+    json.key("toolTip");
+    json.string(control.toolTip);
+    json.key("accessibleName");
+    json.string(control.accessibleName);
+    json.key("enabled");
+    json.boolean(control.enabled);
+    json.key("extra");
+    json.string(extraName(control));
+    json.close('}');
+}
+
+} // namespace
+
+std::string formJson()
+{
+    JsonWriter json;
+    json.open('{');
+    json.key("caption");
+    json.string(kWindowCaption);
+    json.key("twipsPerPixel");
+    json.number(kTwipsPerPixel);
+    json.key("clientArea");
+    json.open('[');
+    json.number(kClientAreaTwips.width);
+    json.number(kClientAreaTwips.height);
+    json.close(']');
+
+    json.key("controls");
+    json.open('[');
+    for (const ControlDefinition& control : controlTable())
+        writeControl(json, control);
+    json.close(']');
+
+    json.key("tabOrder");
+    json.open('[');
+    for (const std::string_view name : tabOrder())
+        json.string(name);
+    json.close(']');
+
+    json.key("lists");
+    json.open('{');
+    for (const ControlDefinition& control : controlTable()) {
+        if (control.list == ListSource::None)
+            continue;
+        json.key(control.name);
+        json.open('[');
+        for (const std::string_view entry : listEntries(control))
+            json.string(entry);
+        json.close(']');
+    }
+    json.close('}');
+
+    json.key("textSources");
+    json.open('[');
+    for (const TextSource& source : textSources())
+        json.string(source.control);
+    json.close(']');
+    json.key("boxSources");
+    json.open('[');
+    for (const BoxSource& source : boxSources()) {
+        json.open('{');
+        json.key("control");
+        json.string(source.control);
+        json.key("readsEnabled");
+        json.boolean(source.enabled != nullptr);
+        json.close('}');
+    }
+    json.close(']');
+
+    json.key("about");
+    json.open('{');
+    json.key("title");
+    json.string(kAboutMessage.title);
+    json.key("text");
+    json.string(kAboutMessage.text);
+    json.close('}');
+    json.close('}');
+    return std::move(json.out());
+}
+
+} // namespace valdrek::web
