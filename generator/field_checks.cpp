@@ -107,7 +107,10 @@ std::optional<std::string> orderProblem(std::string_view text)
     return "Not an order the game knows: pick one from the list.";
 }
 
-std::optional<std::string> targetNameProblem(std::string_view text) { return nameProblem(text, "The target sceneitem"); }
+std::optional<std::string> targetNameProblem(std::string_view text)
+{
+    return nameProblem(text, "The target sceneitem");
+}
 
 struct FieldRule {
     RequestField field;
