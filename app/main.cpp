@@ -12,8 +12,8 @@ int main(int argc, char* argv[])
     // task switcher shows are given; docks take the larger ones from the
     // installed icon theme.
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addPixmap(valdrek::loadPng(QStringLiteral(":/art/icons/%1/valdrek.png").arg(size)));
+    for (const auto* bitmap : {&valdrek::bitmaps::icon16, &valdrek::bitmaps::icon32, &valdrek::bitmaps::icon48})
+        icon.addPixmap(valdrek::toPixmap(*bitmap));
     app.setWindowIcon(icon);
     // Lets docks and task bars match the window to its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(VALDREK_APP_ID));

@@ -4,7 +4,7 @@
 #include <qdrawutil.h>
 #include <QFont>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
@@ -28,7 +28,7 @@ public:
             return;
         }
         if (frame_.isNull())
-            frame_ = loadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            frame_ = toPixmap(bitmaps::fusionFrame);
         constexpr int kFusionTopMargin = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const int topMargin = box && !box->isCheckable() && box->title().isEmpty()
@@ -67,11 +67,11 @@ void useFormBackground(QWidget& box)
     box.setPalette(palette);
 }
 
-QPixmap loadPng(const QString& path)
+QPixmap toPixmap(const bitmaps::Bitmap& bitmap)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height,
+        bitmap.width * 4, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image);
 }
 
 } // namespace valdrek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bitmaps.h"
 #include "form_definition.h"
 
 #include <QPixmap>
@@ -25,14 +26,12 @@ QFont formFont(const QFont& desktopDefault);
 void useFormBackground(QWidget& box);
 
 // The style for the form's group frames: the desktop's own, except that the
-// Fusion frame is drawn from its bitmap read directly. Fusion loads that bitmap
+// Fusion frame is drawn from its compiled-in bitmap. Fusion loads that bitmap
 // by probing every image plugin, which loads them all (and the SVG module) at
 // start-up. Owned by `owner`.
 QStyle* frameStyle(QObject& owner);
 
-// Reads one of the program's own PNG files. Qt's usual loading asks every image
-// plugin whether it knows the file, which loads them all at start-up.
-QPixmap loadPng(const QString& path);
+QPixmap toPixmap(const bitmaps::Bitmap& bitmap);
 
 constexpr QRect toPixels(TwipRect twips)
 {

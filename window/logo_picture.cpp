@@ -13,7 +13,7 @@ constexpr QSize kLogoSize{153, 133};
 
 QPixmap loadLogo(bool scaled)
 {
-    QPixmap pixmap = loadPng(scaled ? QStringLiteral(":/art/logo@2x.png") : QStringLiteral(":/art/logo.png"));
+    QPixmap pixmap = toPixmap(scaled ? bitmaps::logo2x : bitmaps::logo);
     pixmap.setDevicePixelRatio(scaled ? 2 : 1);
     return pixmap;
 }
