@@ -65,26 +65,24 @@ std::optional<std::string> shipNameProblem(std::string_view text)
     return std::nullopt;
 }
 
-std::optional<std::string> coordinateProblem(std::string_view text)
-{
-    if (isPlainNumber(text))
-        return std::nullopt;
-    if (text.empty())
-        return "The coordinate is empty: type a number of metres, e.g. 0.";
-    if (const auto pointed = withDecimalPoint(text))
-        return "A comma splits the script line: use a point: " + *pointed + ".";
-    return "Not a number: type a number of metres, e.g. 1200 or -3.5.";
-}
+struct NumberMessages {
+    const char* empty;
+    const char* notANumber;
+};
 
-std::optional<std::string> angleProblem(std::string_view text)
+constexpr NumberMessages kMetres{"The coordinate is empty: type a number of metres, e.g. 0.",
+    "Not a number: type a number of metres, e.g. 1200 or -3.5."};
+constexpr NumberMessages kAngle{"The angle is empty: type an angle, e.g. 0.", "Not a number: type an angle, e.g. 90."};
+
+template <const NumberMessages& messages> std::optional<std::string> numberProblem(std::string_view text)
 {
     if (isPlainNumber(text))
         return std::nullopt;
     if (text.empty())
-        return "The angle is empty: type an angle, e.g. 0.";
+        return messages.empty;
     if (const auto pointed = withDecimalPoint(text))
         return "A comma splits the script line: use a point: " + *pointed + ".";
-    return "Not a number: type an angle, e.g. 90.";
+    return messages.notANumber;
 }
 
 std::optional<std::string> shipTypeProblem(std::string_view text)
@@ -109,7 +107,10 @@ std::optional<std::string> orderProblem(std::string_view text)
     return "Not an order the game knows: pick one from the list.";
 }
 
-std::optional<std::string> targetNameProblem(std::string_view text) { return nameProblem(text, "The target sceneitem"); }
+std::optional<std::string> targetNameProblem(std::string_view text)
+{
+    return nameProblem(text, "The target sceneitem");
+}
 
 struct FieldRule {
     RequestField field;
@@ -124,12 +125,12 @@ constexpr std::array kRules{
     FieldRule{RequestField::order, &ShipRequest::order, orderProblem, true},
     FieldRule{RequestField::sceneName, &ShipRequest::sceneName, sceneNameProblem, false},
     FieldRule{RequestField::shipName, &ShipRequest::shipName, shipNameProblem, false},
-    FieldRule{RequestField::coordX, &ShipRequest::coordX, coordinateProblem, false},
-    FieldRule{RequestField::coordY, &ShipRequest::coordY, coordinateProblem, false},
-    FieldRule{RequestField::coordZ, &ShipRequest::coordZ, coordinateProblem, false},
-    FieldRule{RequestField::angleX, &ShipRequest::angleX, angleProblem, false},
-    FieldRule{RequestField::angleY, &ShipRequest::angleY, angleProblem, false},
-    FieldRule{RequestField::angleZ, &ShipRequest::angleZ, angleProblem, false},
+    FieldRule{RequestField::coordX, &ShipRequest::coordX, numberProblem<kMetres>, false},
+    FieldRule{RequestField::coordY, &ShipRequest::coordY, numberProblem<kMetres>, false},
+    FieldRule{RequestField::coordZ, &ShipRequest::coordZ, numberProblem<kMetres>, false},
+    FieldRule{RequestField::angleX, &ShipRequest::angleX, numberProblem<kAngle>, false},
+    FieldRule{RequestField::angleY, &ShipRequest::angleY, numberProblem<kAngle>, false},
+    FieldRule{RequestField::angleZ, &ShipRequest::angleZ, numberProblem<kAngle>, false},
     FieldRule{RequestField::targetName, &ShipRequest::targetName, targetNameProblem, true},
 };
 

@@ -17,7 +17,7 @@ struct FieldCase {
 
 void PrintTo(const FieldCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
-class FieldChecksTest : public testing::TestWithParam<FieldCase> {};
+class FieldChecksTest : public testing::TestWithParam<FieldCase> { };
 
 TEST_P(FieldChecksTest, FlagsOnlyWhatBreaksTheScript)
 {
@@ -67,10 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, FieldChecksTest,
         FieldCase{&R::coordX, "-", false, coordX, "Not a number: type a number of metres, e.g. 1200 or -3.5."},
         FieldCase{&R::coordX, ".", false, coordX, "Not a number: type a number of metres, e.g. 1200 or -3.5."},
         FieldCase{&R::coordX, "1.2.3", false, coordX, "Not a number: type a number of metres, e.g. 1200 or -3.5."},
-        FieldCase{&R::coordX, "-0.25", false, coordX, ""},
-        FieldCase{&R::coordY, "+1.5", false, coordY, ""},
-        FieldCase{&R::coordZ, "3.", false, coordZ, ""},
-        FieldCase{&R::coordZ, ".05", false, coordZ, ""},
+        FieldCase{&R::coordX, "-0.25", false, coordX, ""}, FieldCase{&R::coordY, "+1.5", false, coordY, ""},
+        FieldCase{&R::coordZ, "3.", false, coordZ, ""}, FieldCase{&R::coordZ, ".05", false, coordZ, ""},
         FieldCase{&R::coordZ, "-20", false, coordZ, ""},
         // angles
         FieldCase{&R::angleX, "ninety", false, angleX, "Not a number: type an angle, e.g. 90."},
@@ -86,11 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Rules, FieldChecksTest,
         // catalogue texts
         FieldCase{&R::shipType, "frigate", false, shipType, "Not a ship type the game knows: pick one from the list."},
         FieldCase{&R::shipType, "Corvette", false, shipType, "Not a ship type the game knows: pick one from the list."},
-        FieldCase{&R::allegiance, "Navy ", false, allegiance,
-            "Not an allegiance the game knows: pick one from the list."},
+        FieldCase{
+            &R::allegiance, "Navy ", false, allegiance, "Not an allegiance the game knows: pick one from the list."},
         FieldCase{&R::order, "Patrol", true, order, "Not an order the game knows: pick one from the list."},
-        FieldCase{&R::order, "Patrol", false, order, ""},
-        FieldCase{&R::order, "Drift", true, order, ""}));
+        FieldCase{&R::order, "Patrol", false, order, ""}, FieldCase{&R::order, "Drift", true, order, ""}));
 
 TEST(FieldChecks, TheFormAsItOpensHasNoProblem) { EXPECT_TRUE(checkFields(ShipRequest{}).empty()); }
 
