@@ -1,64 +1,15 @@
 #include "field_marks.h"
 
-#include "drop_down.h"
-#include "single_line_edit.h"
-#include "form_definition.h"
+#include "request_sources.h"
 
 #include <QAccessible>
-#include <QLineEdit>
 #include <QPalette>
+#include <QWidget>
 
 #include <algorithm>
-#include <array>
 
 namespace valdrek {
 namespace {
-
-// The input each checked field is read from.
-QWidget* inputFor(const FormControls& form, RequestField field)
-{
-    switch (field) {
-    case RequestField::shipType:
-        return form.Combo1;
-    case RequestField::allegiance:
-        return form.Combo2;
-    case RequestField::order:
-        return form.Combo3;
-    case RequestField::sceneName:
-        return form.Text3;
-    case RequestField::shipName:
-        return form.Text2;
-    case RequestField::coordX:
-        return form.coordx;
-    case RequestField::coordY:
-        return form.coordy;
-    case RequestField::coordZ:
-        return form.coordz;
-    case RequestField::angleX:
-        return form.Anglex;
-    case RequestField::angleY:
-        return form.Angley;
-    case RequestField::angleZ:
-        return form.Anglez;
-    case RequestField::targetName:
-        return form.Text8;
-    }
-    return nullptr;
-}
-
-constexpr std::array kCheckedFields{RequestField::shipType, RequestField::allegiance, RequestField::order,
-    RequestField::sceneName, RequestField::shipName, RequestField::coordX, RequestField::coordY, RequestField::coordZ,
-    RequestField::angleX, RequestField::angleY, RequestField::angleZ, RequestField::targetName};
-
-QString formToolTip(const QWidget& input)
-{
-    const QByteArray name = input.objectName().toLatin1();
-    for (const ControlDefinition& control : controlTable()) {
-        if (name == control.name)
-            return QString::fromUtf8(control.toolTip);
-    }
-    return {};
-}
 
 // Red text on a red-tinted field, readable on light and dark desktops alike.
 QPalette warningPalette(QPalette palette)
@@ -75,13 +26,14 @@ QPalette warningPalette(QPalette palette)
     return palette;
 }
 
-void setMark(QWidget& input, const QString& problem)
+void setMark(const RequestInput& marked, const QString& problem)
 {
+    QWidget& input = *marked.control;
     if (input.accessibleDescription() == problem)
         return;
     input.setAccessibleDescription(problem);
     if (problem.isEmpty()) {
-        input.setToolTip(formToolTip(input));
+        input.setToolTip(marked.toolTip);
         input.setPalette(QPalette()); // back to the form's colours
     } else {
         input.setToolTip(problem);
@@ -96,11 +48,12 @@ void setMark(QWidget& input, const QString& problem)
 
 void markFields(const FormControls& form, const std::vector<FieldProblem>& problems)
 {
-    for (const RequestField field : kCheckedFields) {
+    const auto sources = textSources();
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const RequestField field = sources[i].field;
         const auto problem = std::find_if(
             problems.begin(), problems.end(), [field](const FieldProblem& p) { return p.field == field; });
-        setMark(
-            *inputFor(form, field), problem == problems.end() ? QString() : QString::fromStdString(problem->message));
+        setMark(form.requestInputs[i], problem == problems.end() ? QString() : QString::fromStdString(problem->message));
     }
 }
 

@@ -2,10 +2,14 @@
 
 #include "form_definition.h"
 
+#include <QString>
+
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace valdrek {
@@ -15,6 +19,13 @@ class DropDown;
 class LogoPicture;
 class ScriptBox;
 class SingleLineEdit;
+
+// The input one text field of the request is read from.
+struct RequestInput {
+    QWidget* control; // marked when its text would break the script
+    QLineEdit* edit; // holds the text; a drop-down's own edit field
+    QString toolTip; // the form's tooltip, shown again once a mark goes
+};
 
 // Every control of the form, typed, in the control table's order.
 struct FormControls {
@@ -59,6 +70,11 @@ struct FormControls {
 
     // The same controls again, position for position with controlTable().
     std::array<QWidget*, kControlCount> inTableOrder;
+
+    // The inputs the request is read from, in textSources() order.
+    std::vector<RequestInput> requestInputs;
+    // The boxes the request is read from, in boxSources() order.
+    std::vector<CheckBox*> requestBoxes;
 
     std::array<CheckBox*, 8> checkBoxes() const { return {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8}; }
     std::array<DropDown*, 3> dropDowns() const { return {Combo1, Combo2, Combo3}; }

@@ -2,42 +2,30 @@
 
 #include "check_box.h"
 #include "composer.h"
-#include "drop_down.h"
 #include "field_marks.h"
 #include "form_style.h"
+#include "request_sources.h"
 #include "resolver.h"
 #include "script_box.h"
-#include "single_line_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace valdrek {
 
 ShipRequest readShipRequest(const FormControls& form)
 {
     ShipRequest request;
-    request.shipType = form.Combo1->currentText().toStdString();
-    request.allegiance = form.Combo2->currentText().toStdString();
-    request.order = form.Combo3->currentText().toStdString();
-    request.sceneName = form.Text3->text().toStdString();
-    request.shipName = form.Text2->text().toStdString();
-    request.coordX = form.coordx->text().toStdString();
-    request.coordY = form.coordy->text().toStdString();
-    request.coordZ = form.coordz->text().toStdString();
-    request.angleX = form.Anglex->text().toStdString();
-    request.angleY = form.Angley->text().toStdString();
-    request.angleZ = form.Anglez->text().toStdString();
-    request.targetName = form.Text8->text().toStdString();
-    request.jumpIn = form.Check1->isChecked();
-    request.indestructible = form.Check2->isChecked();
-    request.venting = form.Check3->isChecked();
-    request.playerShip = form.Check4->isChecked();
-    request.indieTextures = form.Check5->isChecked();
-    request.indieTexturesEnabled = form.Check5->isEnabled();
-    request.insertOrder = form.Check6->isChecked();
-    request.hulk = form.Check7->isChecked();
-    request.hulkEnabled = form.Check7->isEnabled();
-    request.undetectable = form.Check8->isChecked();
+    const auto texts = textSources();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        request.*texts[i].text = form.requestInputs[i].edit->text().toStdString();
+    const auto boxes = boxSources();
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const CheckBox& box = *form.requestBoxes[i];
+        request.*boxes[i].ticked = box.isChecked();
+        if (boxes[i].enabled)
+            request.*boxes[i].enabled = box.isEnabled();
+    }
     return request;
 }
 
