@@ -1,7 +1,6 @@
 #include "field_checks.h"
 
 #include "catalogue.h"
-#include "resolver.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +137,8 @@ constexpr std::array kRules{
 // there is a target, and the game's ship waits for one that never comes.
 std::optional<std::string> missingTarget(const ShipRequest& request)
 {
-    if (!request.targetName.empty() || resolve(request).targetCaption != catalogue::kNavTargetCaption)
+    const catalogue::OrderRule* rule = catalogue::findOrderRule(request.order);
+    if (!request.targetName.empty() || !rule || rule->targetCaption != catalogue::kNavTargetCaption)
         return std::nullopt;
     return "The order " + request.order + " needs a target: type its sceneitem name.";
 }
