@@ -2,6 +2,7 @@
 
 #include "form_definition.h"
 #include "json_text.h"
+#include "line_breaks.h"
 #include "request_sources.h"
 
 namespace valdrek::web {
@@ -138,6 +139,12 @@ std::string formJson()
     json.open('[');
     for (const ControlDefinition& control : controlTable())
         writeControl(json, control);
+    json.close(']');
+
+    json.key("lineBreaks");
+    json.open('[');
+    for (const char32_t lineBreak : kLineBreaks)
+        json.number(static_cast<int>(lineBreak));
     json.close(']');
 
     json.key("tabOrder");

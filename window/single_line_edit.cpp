@@ -1,5 +1,7 @@
 #include "single_line_edit.h"
 
+#include "line_breaks.h"
+
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
@@ -8,27 +10,6 @@
 
 namespace valdrek {
 namespace {
-
-// Every character Unicode counts as ending a line or a paragraph: LF, VT, FF,
-// CR, the information separators FS, GS and RS, NEL, LS and PS.
-bool endsLine(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x001C:
-    case 0x001D:
-    case 0x001E:
-    case 0x0085:
-    case 0x2028:
-    case 0x2029:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Every insertion (typing, input methods, paste, middle-click, drop, setText)
 // passes through the validator with the cursor just after the inserted text.
@@ -41,7 +22,8 @@ public:
     State validate(QString& input, int& cursor) const override
     {
         const qsizetype start = insertionStart(input, cursor);
-        const auto lineEnd = std::find_if(input.cbegin() + start, input.cbegin() + cursor, endsLine);
+        const auto lineEnd = std::find_if(
+            input.cbegin() + start, input.cbegin() + cursor, [](QChar c) { return endsLine(c.unicode()); });
         qsizetype keep = lineEnd - input.cbegin();
         const qsizetype excess = input.size() - (cursor - keep) - SingleLineEdit::kLongestText;
         if (excess > 0) {

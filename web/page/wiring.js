@@ -2,12 +2,6 @@
 // regeneration pass, Form_Click; Check4_Click and Check6_Click first apply
 // the interlocks between the player's ship, the order and the hulk option.
 
-// Text pasted or dropped into a one-line field keeps only its first line, so
-// a script line can never be split by what the author inserts. A line ends at
-// every character Unicode counts as ending one: LF, VT, FF, CR, the
-// information separators FS, GS and RS, NEL, LS and PS.
-const kLineBreak = /[\n\v\f\r\x1c\x1d\x1e\x85\u2028\u2029]/;
-
 function byId(name) {
     return document.getElementById(name);
 }
@@ -15,6 +9,9 @@ function byId(name) {
 class Form1 {
     constructor(form, generator) {
         this.generator = generator;
+        // Text pasted or dropped into a one-line field keeps only its first line,
+        // so a script line can never be split by what the author inserts.
+        this.lineBreak = new RegExp(`[${String.fromCodePoint(...form.lineBreaks)}]`, "u");
         this.root = buildForm(form);
         this.textSources = form.textSources.map(byId);
         this.boxSources = form.boxSources.map(({ control, readsEnabled }) => ({ box: byId(control), readsEnabled }));
@@ -47,7 +44,7 @@ class Form1 {
 
     keepFirstLines(box) {
         const insert = (event, text, start, end, inputType) => {
-            const lineBreak = text.search(kLineBreak);
+            const lineBreak = text.search(this.lineBreak);
             if (lineBreak < 0) return;
             event.preventDefault();
             box.focus();
