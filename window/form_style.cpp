@@ -12,19 +12,73 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace valdrek {
 namespace {
 
-// Fusion's group frame, drawn as Fusion draws it.
-class FrameStyle : public QProxyStyle {
+// Qt's raster engine hands the blending of 96 spans or more (rows of a shape,
+// or the pieces of rows between opaque children) to worker threads, and
+// starting them costs more than painting the whole form. A tall control is
+// therefore painted band by band into a small image and copied: the same
+// pixels, on this thread. Only at whole-number scales, where every band
+// starts on a device pixel.
+template <typename Paint> void paintInBands(QPainter& painter, const QRect& rect, Paint paint)
+{
+    constexpr int kBandDeviceRows = 32;
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int bandRows = std::max(1, kBandDeviceRows / qRound(ratio));
+    if (rect.height() <= bandRows || ratio != qRound(ratio)) {
+        paint(painter);
+        return;
+    }
+    QImage band(QSize(rect.width(), bandRows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    band.setDevicePixelRatio(ratio);
+    for (int top = rect.top(); top <= rect.bottom(); top += bandRows) {
+        band.fill(Qt::transparent);
+        QPainter bandPainter(&band);
+        bandPainter.setRenderHints(painter.renderHints());
+        bandPainter.setPen(painter.pen());
+        bandPainter.setBrush(painter.brush());
+        bandPainter.setFont(painter.font());
+        bandPainter.translate(-rect.left(), -top);
+        paint(bandPainter);
+        bandPainter.end();
+        painter.drawImage(QPoint(rect.left(), top), band);
+    }
+}
+
+class FormStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     void drawPrimitive(
         PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
-        if (element != PE_FrameGroupBox || baseStyle()->name() != QLatin1String("fusion")) {
+        if (element != PE_FrameGroupBox) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        paintInBands(*painter, option->rect, [&](QPainter& band) { drawGroupFrame(option, &band, widget); });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        paintInBands(*painter, option->rect,
+            [&](QPainter& band) { QProxyStyle::drawComplexControl(control, option, &band, widget); });
+    }
+
+private:
+    // Fusion's group frame, drawn as Fusion draws it.
+    void drawGroupFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        if (baseStyle()->name() != QLatin1String("fusion")) {
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
             return;
         }
         if (frame_.isNull())
@@ -37,15 +91,14 @@ public:
         qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), QMargins(6, 6, 6, 6), frame_);
     }
 
-private:
     mutable QPixmap frame_;
 };
 
 } // namespace
 
-QStyle* frameStyle(QObject& owner)
+QStyle* formStyle(QObject& owner)
 {
-    auto* style = new FrameStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new FormStyle(QStyleFactory::create(QApplication::style()->name()));
     style->setParent(&owner);
     return style;
 }

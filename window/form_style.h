@@ -25,11 +25,12 @@ QFont formFont(const QFont& desktopDefault);
 // Text boxes drawn on the form's own colour read as part of the form.
 void useFormBackground(QWidget& box);
 
-// The style for the form's group frames: the desktop's own, except that the
-// Fusion frame is drawn from its compiled-in bitmap. Fusion loads that bitmap
-// by probing every image plugin, which loads them all (and the SVG module) at
-// start-up. Owned by `owner`.
-QStyle* frameStyle(QObject& owner);
+// The style for the form's group frames and scroll bar: the desktop's own,
+// painted so that start-up stays short. The Fusion frame is drawn from its
+// compiled-in bitmap (Fusion loads that bitmap by probing every image plugin,
+// which loads them all and the SVG module), and tall frames and scroll bars
+// are painted in bands that need no painting threads. Owned by `owner`.
+QStyle* formStyle(QObject& owner);
 
 QPixmap toPixmap(const bitmaps::Bitmap& bitmap);
 
