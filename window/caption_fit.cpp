@@ -24,6 +24,14 @@ struct Caption {
     QRect room; // where the whole line must fit, in the control's coordinates
 };
 
+// Which way a caption runs out of its room.
+struct Overflow {
+    bool width = false;
+    bool height = false;
+
+    bool any() const { return width || height; }
+};
+
 // The child nearest the frame's top edge: the title must end above it.
 int topmostChild(const QGroupBox& frame)
 {
@@ -33,7 +41,7 @@ int topmostChild(const QGroupBox& frame)
     return top;
 }
 
-bool fits(const QWidget& control)
+Overflow overflowOf(const QWidget& control)
 {
     const QFontMetrics metrics = control.fontMetrics();
     if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
@@ -43,7 +51,9 @@ bool fits(const QWidget& control)
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect title
             = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        return QRect(0, 0, frame->width(), topmostChild(*frame)).contains(title);
+        const QRect room(0, 0, frame->width(), topmostChild(*frame));
+        return {title.left() < room.left() || title.right() > room.right(),
+            title.top() < room.top() || title.bottom() > room.bottom()};
     }
     Caption caption;
     if (const auto* box = qobject_cast<const QCheckBox*>(&control)) {
@@ -57,10 +67,10 @@ bool fits(const QWidget& control)
         const QMargins margins = box->textMargins() + QMargins(kLineEditSideMargin, 0, kLineEditSideMargin, 0);
         caption = {box->text(), box->rect().marginsRemoved(margins)};
     } else {
-        return true;
+        return {};
     }
     const int lineHeight = std::max(metrics.height(), metrics.boundingRect(caption.text).height());
-    return metrics.horizontalAdvance(caption.text) <= caption.room.width() && lineHeight <= caption.room.height();
+    return {metrics.horizontalAdvance(caption.text) > caption.room.width(), lineHeight > caption.room.height()};
 }
 
 // A frame's font passes to the controls inside it; they keep the one they have.
@@ -73,21 +83,31 @@ void keepChildFonts(QWidget& frame)
     }
 }
 
+// Each font tried costs a font match, so none is tried twice and no narrower
+// face is tried for a line that is too high: the narrower faces of a family
+// are no shorter.
 void fitCaption(QWidget& control)
 {
-    if (fits(control))
+    Overflow overflow = overflowOf(control);
+    if (!overflow.any())
         return;
     if (qobject_cast<QGroupBox*>(&control))
         keepChildFonts(control);
-    QFont font = control.font();
-    const int formStretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+    const QFont form = control.font();
+    const int formStretch = form.stretch() == QFont::AnyStretch ? QFont::Unstretched : form.stretch();
     const std::array stretches{formStretch, std::min<int>(formStretch, QFont::Condensed)};
     for (int size = control.fontInfo().pixelSize(); size >= kSmallestPixelSize; --size) {
         for (const int stretch : stretches) {
-            font.setPixelSize(size);
-            font.setStretch(stretch);
-            control.setFont(font);
-            if (fits(control))
+            if (stretch != formStretch && overflow.height)
+                break;
+            QFont candidate = form;
+            candidate.setPixelSize(size);
+            candidate.setStretch(stretch);
+            if (candidate != control.font()) {
+                control.setFont(candidate);
+                overflow = overflowOf(control);
+            }
+            if (!overflow.any())
                 return;
         }
     }
