@@ -120,11 +120,15 @@ void useFormBackground(QWidget& box)
     box.setPalette(palette);
 }
 
+QImage toImage(const bitmaps::Bitmap& bitmap)
+{
+    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height, bitmap.width * 4,
+        QImage::Format_ARGB32_Premultiplied);
+}
+
 QPixmap toPixmap(const bitmaps::Bitmap& bitmap)
 {
-    const QImage image(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height,
-        bitmap.width * 4, QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(toImage(bitmap));
 }
 
 } // namespace valdrek

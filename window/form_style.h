@@ -3,6 +3,7 @@
 #include "bitmaps.h"
 #include "form_definition.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -32,6 +33,8 @@ void useFormBackground(QWidget& box);
 // are painted in bands that need no painting threads. Owned by `owner`.
 QStyle* formStyle(QObject& owner);
 
+// The bitmap's own pixels, not copied.
+QImage toImage(const bitmaps::Bitmap& bitmap);
 QPixmap toPixmap(const bitmaps::Bitmap& bitmap);
 
 constexpr QRect toPixels(TwipRect twips)

@@ -11,11 +11,11 @@ namespace {
 
 constexpr QSize kLogoSize{153, 133};
 
-QPixmap loadLogo(bool scaled)
+QImage logoFor(bool scaled)
 {
-    QPixmap pixmap = toPixmap(scaled ? bitmaps::logo2x : bitmaps::logo);
-    pixmap.setDevicePixelRatio(scaled ? 2 : 1);
-    return pixmap;
+    QImage image = toImage(scaled ? bitmaps::logo2x : bitmaps::logo);
+    image.setDevicePixelRatio(scaled ? 2 : 1);
+    return image;
 }
 
 } // namespace
@@ -28,12 +28,10 @@ LogoPicture::LogoPicture(QWidget* parent)
 
 void LogoPicture::paintEvent(QPaintEvent*)
 {
-    const bool scaled = devicePixelRatioF() > 1;
-    if (logo_.isNull() || (logo_.devicePixelRatio() > 1) != scaled)
-        logo_ = loadLogo(scaled);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(QPoint(0, 0), kLogoSize), logo_);
+    // Drawn straight from the compiled-in pixels: a pixmap would copy them.
+    painter.drawImage(QRect(QPoint(0, 0), kLogoSize), logoFor(devicePixelRatioF() > 1));
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

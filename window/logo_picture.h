@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPixmap>
 
 namespace valdrek {
 
@@ -17,9 +16,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPixmap logo_; // loaded on first paint, and again when the pixel ratio changes
 };
 
 } // namespace valdrek
