@@ -11,6 +11,9 @@ struct Bitmap {
     int width;
     int height;
     const std::uint32_t* pixels;
+    // Every pixel has full alpha, so the pixels also read as opaque 0xffRRGGBB,
+    // which is drawn by copying instead of blending.
+    bool opaque;
 };
 
 extern const Bitmap logo;

@@ -123,7 +123,7 @@ void useFormBackground(QWidget& box)
 QImage toImage(const bitmaps::Bitmap& bitmap)
 {
     return QImage(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height, bitmap.width * 4,
-        QImage::Format_ARGB32_Premultiplied);
+        bitmap.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap toPixmap(const bitmaps::Bitmap& bitmap)

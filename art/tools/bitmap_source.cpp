@@ -35,14 +35,21 @@ int main(int argc, char* argv[])
             return 1;
         }
         out << "const std::uint32_t " << name << "Pixels[] = {";
+        bool opaque = true;
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
             out << '\n';
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < image.width(); ++x) {
                 out << "0x" << QString::number(row[x], 16) << ',';
+                opaque = opaque && qAlpha(row[x]) == 255;
+            }
         }
         out << "\n};\n";
-        names << QStringLiteral("const Bitmap %1{%2, %3, %1Pixels};\n").arg(name).arg(image.width()).arg(image.height());
+        names << QStringLiteral("const Bitmap %1{%2, %3, %1Pixels, %4};\n")
+                     .arg(name)
+                     .arg(image.width())
+                     .arg(image.height())
+                     .arg(opaque ? QStringLiteral("true") : QStringLiteral("false"));
     }
     out << "} // namespace\n\n";
     for (const QString& line : names)
