@@ -9,7 +9,9 @@ library) for the window to be mapped, then reads one pixel of the window's
 background until it holds the painted form colour instead of the black screen
 beneath. Peak RSS is the process's maximum resident set (rusage) once it is
 stopped 300 ms after its first frame; its CPU time (user and system, from the
-same rusage) is printed too, as the figure least disturbed by other load.
+same rusage) is printed too, as the figure least disturbed by other load, and
+so is the number of threads the process runs at its first frame (painting that
+Qt hands to worker threads shows there).
 
 usage: startup_bench.py [BUILD_DIR] [RUNS]   (defaults: build, 20 runs of each)
 """
@@ -85,7 +87,7 @@ class XConnection:
 
 
 def one_start(program, display, env):
-    """Seconds to the first frame, peak RSS in KiB and CPU seconds of one start of the program."""
+    """Seconds to the first frame, peak RSS in KiB, CPU seconds and threads at the first frame of one start."""
     x = XConnection(display)
     x.watch_new_windows()
     start = time.monotonic()
@@ -94,12 +96,13 @@ def one_start(program, display, env):
     while x.pixel(window, *PROBE) in (None, 0):
         time.sleep(0.0005)
     shown = time.monotonic() - start
+    threads = len(os.listdir(f"/proc/{process.pid}/task"))
     time.sleep(0.3)
     process.terminate()
     _, status, usage = os.wait4(process.pid, 0)
     process.returncode = os.waitstatus_to_exitcode(status)  # reaped here, for rusage
     x.socket.close()
-    return shown, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
+    return shown, usage.ru_maxrss, usage.ru_utime + usage.ru_stime, threads
 
 
 def main():
@@ -108,7 +111,7 @@ def main():
     programs = {"valdrek": os.path.join(build, "app", "valdrek"),
                 "bare window": os.path.join(build, "bench", "bare_window"),
                 "bare label": os.path.join(build, "bench", "bare_label")}
-    results = {name: ([], [], []) for name in programs}
+    results = {name: ([], [], [], []) for name in programs}
     with XServer("-br") as server:
         for name, program in programs.items():  # one unmeasured start each fills the file cache
             one_start(program, server.display, server.env)
@@ -118,12 +121,13 @@ def main():
                     column.append(value)
 
     medians = {}
-    for name, (times, rss, cpu) in results.items():
+    for name, (times, rss, cpu, threads) in results.items():
         medians[name] = (statistics.median(times), statistics.median(rss), statistics.median(cpu))
         print(f"{name:12} first frame: median {medians[name][0] * 1000:6.1f} ms "
               f"(min {min(times) * 1000:6.1f}, max {max(times) * 1000:6.1f})   "
               f"peak RSS: median {medians[name][1] / 1024:6.1f} MiB   "
-              f"CPU: median {medians[name][2] * 1000:6.1f} ms")
+              f"CPU: median {medians[name][2] * 1000:6.1f} ms   "
+              f"threads: {min(threads)}-{max(threads)}")
     print(f"ratios of medians over {runs} alternating runs:")
     for yardstick, aims in (("bare window", ""), ("bare label", " (aims <= 1.15x, <= 1.10x)")):
         time_ratio = medians["valdrek"][0] / medians[yardstick][0]
