@@ -28,7 +28,7 @@ template <typename Paint> void paintInBands(QPainter& painter, const QRect& rect
     constexpr int kBandDeviceRows = 32;
     const qreal ratio = painter.device()->devicePixelRatio();
     const int bandRows = std::max(1, kBandDeviceRows / qRound(ratio));
-    if (rect.height() <= bandRows || ratio != qRound(ratio)) {
+    if (rect.isEmpty() || rect.height() <= bandRows || ratio != qRound(ratio)) {
         paint(painter);
         return;
     }
