@@ -247,11 +247,14 @@ void ScriptBox::keyPressEvent(QKeyEvent* event)
     // character beyond it, as they would across a wrapped line.
     if (!cursor.hasSelection() && event->modifiers() == Qt::NoModifier) {
         const QTextBlock block = cursor.block();
-        if (event->key() == Qt::Key_Backspace && cursor.atBlockStart() && block.userState() == kContinued)
-            cursor.movePosition(QTextCursor::PreviousCharacter);
-        else if (event->key() == Qt::Key_Delete && cursor.atBlockEnd() && block.next().userState() == kContinued)
-            cursor.movePosition(QTextCursor::NextCharacter);
-        setTextCursor(cursor);
+        const bool backOverSplit
+            = event->key() == Qt::Key_Backspace && cursor.atBlockStart() && block.userState() == kContinued;
+        const bool forwardOverSplit
+            = event->key() == Qt::Key_Delete && cursor.atBlockEnd() && block.next().userState() == kContinued;
+        if (backOverSplit || forwardOverSplit) {
+            cursor.movePosition(backOverSplit ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter);
+            setTextCursor(cursor);
+        }
     }
     QPlainTextEdit::keyPressEvent(event);
 }
