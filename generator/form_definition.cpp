@@ -88,6 +88,8 @@ constexpr std::array<std::string_view, 27> kTabOrder{"Text2", "Text3", "Combo1",
     "coordx", "coordy", "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
     "Combo3", "Check6", "Text8", "Text1", "regline", "Check7", "Check8", "Picture1"};
 
+constexpr std::array<std::string_view, 4> kOrderControls{"Combo3", "Text8", "Label4", "Label5"};
+
 constexpr std::array kDropDownCaptions{
     CaptionLink{"Combo1", "Text6"},
     CaptionLink{"Combo2", "Text7"},
@@ -113,6 +115,8 @@ std::span<const ControlDefinition> controlTable() { return kControls; }
 std::span<const CaptionLink> dropDownCaptions() { return kDropDownCaptions; }
 
 std::span<const std::string_view> tabOrder() { return kTabOrder; }
+
+std::span<const std::string_view> orderControls() { return kOrderControls; }
 
 std::vector<std::string_view> listEntries(const ControlDefinition& control)
 {

@@ -93,6 +93,21 @@ std::span<const CaptionLink> dropDownCaptions();
 // the focus, and disabled ones, are skipped when tabbing.
 std::span<const std::string_view> tabOrder();
 
+// The controls that ticking "Insert order" enables and unticking disables.
+std::span<const std::string_view> orderControls();
+
+// The player's ship cannot be a hulk: ticking the player's box disables this one.
+inline constexpr std::string_view kHulkBox = "Check7";
+
+// Where the regeneration pass shows its results.
+struct PassTargets {
+    std::string_view regload; // script box for the regload text
+    std::string_view ship; // script box for the ship text
+    std::string_view targetCaption; // label above the target field
+    std::string_view indieBox; // check box the pass enables or disables
+};
+inline constexpr PassTargets kPassTargets{"regline", "Text1", "Label4", "Check5"};
+
 // A drop-down's list entries in the order they are shown: the catalogue's
 // order, or sorted when the control asks for it. Empty for other controls.
 std::vector<std::string_view> listEntries(const ControlDefinition& control);

@@ -5,6 +5,8 @@
 #include "line_breaks.h"
 #include "request_sources.h"
 
+#include <utility>
+
 namespace valdrek::web {
 namespace {
 
@@ -152,6 +154,22 @@ std::string formJson()
     for (const std::string_view name : tabOrder())
         json.string(name);
     json.close(']');
+
+    json.key("orderControls");
+    json.open('[');
+    for (const std::string_view name : orderControls())
+        json.string(name);
+    json.close(']');
+    json.key("hulkBox");
+    json.string(kHulkBox);
+    json.key("passTargets");
+    json.open('{');
+    for (const auto& [key, name] : {std::pair{"regload", kPassTargets.regload}, {"ship", kPassTargets.ship},
+             {"targetCaption", kPassTargets.targetCaption}, {"indieBox", kPassTargets.indieBox}}) {
+        json.key(key);
+        json.string(name);
+    }
+    json.close('}');
 
     json.key("lists");
     json.open('{');

@@ -75,6 +75,17 @@ struct FormControls {
     std::vector<RequestInput> requestInputs;
     // The boxes the request is read from, in boxSources() order.
     std::vector<CheckBox*> requestBoxes;
+    // What ticking "Insert order" enables, in orderControls() order.
+    std::vector<QWidget*> orderControls;
+    // kHulkBox
+    CheckBox* hulkBox;
+    // Where the pass shows its results, as kPassTargets names them.
+    struct {
+        ScriptBox* regload;
+        ScriptBox* ship;
+        QLabel* targetCaption;
+        CheckBox* indieBox;
+    } passTargets;
 
     std::array<CheckBox*, 8> checkBoxes() const { return {Check1, Check2, Check3, Check4, Check5, Check6, Check7, Check8}; }
     std::array<DropDown*, 3> dropDowns() const { return {Combo1, Combo2, Combo3}; }

@@ -120,7 +120,7 @@ void MainWindow::Check4_Click()
 {
     const bool playerShip = form_.Check4->isChecked();
     form_.Check6->setChecked(!playerShip);
-    form_.Check7->setEnabled(!playerShip);
+    form_.hulkBox->setEnabled(!playerShip);
     Check6_Click();
 }
 
@@ -128,7 +128,7 @@ void MainWindow::Check4_Click()
 void MainWindow::Check6_Click()
 {
     const bool insertOrder = form_.Check6->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.Combo3, form_.Text8, form_.Label4, form_.Label5})
+    for (QWidget* control : form_.orderControls)
         control->setEnabled(insertOrder);
     if (insertOrder)
         form_.Check4->setChecked(false);

@@ -33,11 +33,12 @@ void regenerate(const FormControls& form)
 {
     const ShipRequest request = readShipRequest(form);
     const ShipResolution resolution = resolve(request);
-    form.Check5->setEnabled(resolution.indieBoxEnabled);
-    form.Label4->setText(toQString(resolution.targetCaption));
+    const auto& targets = form.passTargets;
+    targets.indieBox->setEnabled(resolution.indieBoxEnabled);
+    targets.targetCaption->setText(toQString(resolution.targetCaption));
     const ScriptTexts texts = compose(request, resolution);
-    form.regline->setScriptText(QString::fromStdString(texts.regload));
-    form.Text1->setScriptText(QString::fromStdString(texts.ship));
+    targets.regload->setScriptText(QString::fromStdString(texts.regload));
+    targets.ship->setScriptText(QString::fromStdString(texts.ship));
     markFields(form, checkFields(request));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace valdrek {
@@ -48,6 +49,23 @@ TEST(FormDefinition, TabOrderVisitsEveryControlThatTakesTheFocusOnce)
     }
     EXPECT_EQ(visited.size(), 27u);
     EXPECT_TRUE(visited.count(kStartFocus));
+}
+
+// The front ends look these up by name when they wire the form.
+TEST(FormDefinition, InterlockAndPassTargetsNameControlsOfTheirKind)
+{
+    const std::vector<std::pair<std::string_view, ControlKind>> named{
+        {"Combo3", ControlKind::DropDown}, {"Text8", ControlKind::TextBox}, {"Label4", ControlKind::Label},
+        {"Label5", ControlKind::Label}, {kHulkBox, ControlKind::CheckBox}, {kPassTargets.regload, ControlKind::ScriptBox},
+        {kPassTargets.ship, ControlKind::ScriptBox}, {kPassTargets.targetCaption, ControlKind::Label},
+        {kPassTargets.indieBox, ControlKind::CheckBox}};
+    for (const auto& [name, kind] : named) {
+        const ControlDefinition* control = find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->kind, kind) << name;
+    }
+    const std::vector<std::string_view> orderControlNames(orderControls().begin(), orderControls().end());
+    EXPECT_EQ(orderControlNames, (std::vector<std::string_view>{"Combo3", "Text8", "Label4", "Label5"}));
 }
 
 TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)

@@ -16,7 +16,15 @@ class Form1 {
         this.textSources = form.textSources.map(byId);
         this.boxSources = form.boxSources.map(({ control, readsEnabled }) => ({ box: byId(control), readsEnabled }));
         this.ownTitles = new Map(this.textSources.map((field) => [field, field.getAttribute("title")]));
-        this.outputs = { regline: new ScriptBox(byId("regline")), Text1: new ScriptBox(byId("Text1")) };
+        this.orderControls = form.orderControls;
+        this.hulkBox = form.hulkBox;
+        const targets = form.passTargets;
+        this.targets = {
+            regload: new ScriptBox(byId(targets.regload)),
+            ship: new ScriptBox(byId(targets.ship)),
+            targetCaption: byId(targets.targetCaption),
+            indieBox: targets.indieBox,
+        };
         this.clickHandlers = { Check4: () => this.Check4_Click(), Check6: () => this.Check6_Click() };
 
         for (const control of form.controls) {
@@ -104,14 +112,14 @@ class Form1 {
     Check4_Click() {
         const playerShip = byId("Check4").checked;
         this.setChecked(byId("Check6"), !playerShip);
-        setEnabled("Check7", !playerShip);
+        setEnabled(this.hulkBox, !playerShip);
         this.Check6_Click();
     }
 
     // An order goes to a ship the player does not fly.
     Check6_Click() {
         const insertOrder = byId("Check6").checked;
-        for (const name of ["Combo3", "Text8", "Label4", "Label5"]) setEnabled(name, insertOrder);
+        for (const name of this.orderControls) setEnabled(name, insertOrder);
         if (insertOrder) this.setChecked(byId("Check4"), false);
         this.Form_Click();
     }
@@ -121,11 +129,11 @@ class Form1 {
             this.textSources.map((source) => source.value),
             this.boxSources.map(({ box, readsEnabled }) => ({ ticked: box.checked, enabled: readsEnabled && !box.disabled })),
         );
-        setEnabled("Check5", result.indieBoxEnabled);
-        byId("Label4").textContent = result.targetCaption;
+        setEnabled(this.targets.indieBox, result.indieBoxEnabled);
+        this.targets.targetCaption.textContent = result.targetCaption;
         this.showProblems(result.problems);
-        this.outputs.regline.write(result.regload);
-        this.outputs.Text1.write(result.ship);
+        this.targets.regload.write(result.regload);
+        this.targets.ship.write(result.ship);
     }
 
     // A field whose text would break the script is marked, the reason as its tooltip.
