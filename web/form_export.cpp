@@ -191,14 +191,8 @@ std::string formJson()
     json.close(']');
     json.key("boxSources");
     json.open('[');
-    for (const BoxSource& source : boxSources()) {
-        json.open('{');
-        json.key("control");
+    for (const BoxSource& source : boxSources())
         json.string(source.control);
-        json.key("readsEnabled");
-        json.boolean(source.enabled != nullptr);
-        json.close('}');
-    }
     json.close(']');
 
     json.key("about");

@@ -71,7 +71,8 @@ char* valdrek_text_buffer(std::uint32_t source, std::uint32_t size)
     return text.data();
 }
 
-// Bit i: box i of boxSources() is ticked; bit 16 + i: it is enabled.
+// Bit i: box i of boxSources() is ticked; bit 16 + i: it is enabled, read only
+// for the boxes whose enabled state the request holds.
 const PassResult* valdrek_run_pass(std::uint32_t boxes)
 {
     const auto sources = boxSources();

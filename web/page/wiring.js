@@ -14,7 +14,7 @@ class Form1 {
         this.lineBreak = new RegExp(`[${String.fromCodePoint(...form.lineBreaks)}]`, "u");
         this.root = buildForm(form);
         this.textSources = form.textSources.map(byId);
-        this.boxSources = form.boxSources.map(({ control, readsEnabled }) => ({ box: byId(control), readsEnabled }));
+        this.boxSources = form.boxSources.map(byId);
         this.ownTitles = new Map(this.textSources.map((field) => [field, field.getAttribute("title")]));
         this.orderControls = form.orderControls;
         this.hulkBox = form.hulkBox;
@@ -127,7 +127,7 @@ class Form1 {
     Form_Click() {
         const result = this.generator.runPass(
             this.textSources.map((source) => source.value),
-            this.boxSources.map(({ box, readsEnabled }) => ({ ticked: box.checked, enabled: readsEnabled && !box.disabled })),
+            this.boxSources.map((box) => ({ ticked: box.checked, enabled: !box.disabled })),
         );
         setEnabled(this.targets.indieBox, result.indieBoxEnabled);
         this.targets.targetCaption.textContent = result.targetCaption;
