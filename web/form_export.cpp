@@ -34,16 +34,6 @@ std::string_view kindName(ControlKind kind)
     return {};
 }
 
-// The page's name for what the form table says besides the common fields.
-std::string_view extraName(const ControlDefinition& control)
-{
-    if (control.verticalScrollBar)
-        return "VerticalScrollBar";
-    if (control.sortedList)
-        return "SortedList";
-    return "None";
-}
-
 class JsonWriter {
 public:
     std::string& out() { return out_; }
@@ -116,8 +106,8 @@ void writeControl(JsonWriter& json, const ControlDefinition& control)
     json.string(control.accessibleName);
     json.key("enabled");
     json.boolean(control.enabled);
-    json.key("extra");
-    json.string(extraName(control));
+    json.key("verticalScrollBar");
+    json.boolean(control.verticalScrollBar);
     json.close('}');
 }
 

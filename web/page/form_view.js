@@ -35,7 +35,7 @@ const kControlBuilders = {
     ScriptBox(control) {
         const box = make("textarea", { id: control.name, value: control.text, spellcheck: false });
         box.setAttribute("autocomplete", "off");
-        if (control.extra === "VerticalScrollBar") box.classList.add("scrolled");
+        if (control.verticalScrollBar) box.classList.add("scrolled");
         return { outer: box, focusable: box };
     },
     CaptionBox(control) {
