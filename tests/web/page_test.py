@@ -281,6 +281,20 @@ class PageTest(unittest.TestCase):
         page.click_element(".context-menu [role=menuitem]")
         self.assertEqual(page.clipboard(), 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
 
+    def test_copy_all_takes_the_authors_typing_and_cuts(self):
+        page = self.page
+        page.click_background()
+        page.insert_text("Text1", "X")
+        self.assertEqual(page.copy_all("Text1"),
+                         'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                         "#INCLUDE     corvette.shp\r\n\r\nX")
+        page.script("document.getElementById('Text1').setSelectionRange(0, 13)")
+        page.key("x", CTRL)
+        self.assertEqual(page.clipboard(), "CREATE_SHIP  ")
+        self.assertEqual(page.copy_all("Text1"),
+                         'Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                         "#INCLUDE     corvette.shp\r\n\r\nX")
+
     def test_paste_and_drop_keep_the_first_line(self):
         for separator in ("\r\n", "\n", "\r", "\v", "\f", "\x1c", "\x1d", "\x1e", "\x85", "\u2028", "\u2029"):
             with self.subTest(separator=repr(separator)):

@@ -8,10 +8,21 @@ function withCrLf(text) {
     return text.replace(/\r?\n/g, "\r\n");
 }
 
+function withLf(text) {
+    return text.replace(/\r\n/g, "\n");
+}
+
 class ScriptBox {
     constructor(box) {
         this.box = box;
         this.written = withCrLf(box.value);
+        // Set by every change the author makes (typing, paste, drop, cut, undo all
+        // end in an input event), so that a pass writing the same text again
+        // costs a string compare rather than a read of the whole box.
+        this.edited = false;
+        box.addEventListener("input", () => {
+            this.edited = true;
+        });
         box.addEventListener("keydown", (event) => {
             const copyKey = (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === "c";
             if (copyKey && box.selectionStart === box.selectionEnd) {
@@ -38,15 +49,20 @@ class ScriptBox {
 
     // Rewriting an unchanged text would lose the author's scroll position and selection.
     write(text) {
-        if (text === this.written && this.box.value === text.replace(/\r\n/g, "\n")) return;
+        if (text === this.written && (!this.edited || this.box.value === withLf(text))) {
+            this.edited = false;
+            return;
+        }
         this.written = text;
         this.box.value = text;
+        this.edited = false;
     }
 
     // The exact text written, unless the author has edited the box since.
     wholeText() {
+        if (!this.edited) return this.written;
         const shown = this.box.value;
-        return shown === this.written.replace(/\r\n/g, "\n") ? this.written : withCrLf(shown);
+        return shown === withLf(this.written) ? this.written : withCrLf(shown);
     }
 
     selectedText() {
