@@ -31,7 +31,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
-from page_session import Page, start_browser  # noqa: E402
+from page_session import Page, client_size, start_browser  # noqa: E402
 
 MEASURE_KEYS = """
 window.__keyTimes = [];
@@ -64,7 +64,7 @@ def summary(values):
 
 
 BARE_PAGE = """<!DOCTYPE html><html><head><meta charset="utf-8"><title>bare</title></head><body style="margin:0">
-<div style="width:614px;height:507px;background:ButtonFace"></div>
+<div style="width:{width}px;height:{height}px;background:ButtonFace"></div>
 <script>document.documentElement.dataset.ready = "true"; performance.mark("valdrek-usable");</script>
 </body></html>"""
 
@@ -109,7 +109,8 @@ def loads_in_new_tabs(path, runs):
 def load_figures(path, runs):
     with tempfile.TemporaryDirectory() as folder:
         bare = pathlib.Path(folder, "bare.html")
-        bare.write_text(BARE_PAGE, encoding="utf-8")
+        width, height = client_size(path)
+        bare.write_text(BARE_PAGE.format(width=width, height=height), encoding="utf-8")
         for what, measure in (("fresh browser", loads_in_fresh_browsers), ("new tab", loads_in_new_tabs)):
             # Alternating, so that a slow spell of the machine hits both alike.
             page_times, bare_times = [], []
@@ -126,8 +127,7 @@ def load_figures(path, runs):
 FILL_INPUTS = """
 const words = 'Dreadnaught corvette 12 ';
 const full = words.repeat(Math.ceil(32767 / words.length)).slice(0, 32767);
-for (const name of ['Text2', 'Text3', 'Text8', 'coordx', 'coordy', 'coordz', 'Anglex', 'Angley', 'Anglez',
-                    'Combo1', 'Combo2', 'Combo3']) {
+for (const name of kForm.textSources) {
     const field = document.getElementById(name);
     field.value = full;
     field.dispatchEvent(new InputEvent('input'));

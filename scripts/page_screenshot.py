@@ -10,9 +10,7 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests" / "web"))
-from page_session import Page, start_browser  # noqa: E402
-
-WIDTH, HEIGHT = 614, 507
+from page_session import Page, client_size, start_browser  # noqa: E402
 
 
 def data_uri(png):
@@ -26,10 +24,11 @@ def figure(png, caption):
 
 def main():
     page_path = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "web" / "valdrek.html")
+    width, height = client_size(page_path)
     browser = start_browser()
     try:
         metrics = {"deviceScaleFactor": 1, "mobile": False}
-        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": WIDTH, "height": HEIGHT, **metrics})
+        browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {"width": width, "height": height, **metrics})
         page = Page(browser, page_path)
         page.open()
         page_png = page.element("Form1").screenshot_as_png
@@ -42,7 +41,7 @@ def main():
                             + figure(page_png, "valdrek.html in Chromium") + "</div></body></html>",
                             encoding="utf-8")
             browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 2 * WIDTH + 40, "height": HEIGHT + 54, **metrics})
+                                    {"width": 2 * width + 40, "height": height + 54, **metrics})
             browser.get(side.as_uri())
             browser.save_screenshot(str(ROOT / "docs" / "page-beside-window.png"))
     finally:

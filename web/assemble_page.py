@@ -5,6 +5,7 @@ file."""
 
 import argparse
 import base64
+import json
 import pathlib
 import re
 
@@ -31,12 +32,15 @@ def main():
     parser.add_argument("scripts", nargs="+")
     args = parser.parse_args()
 
+    form = pathlib.Path(args.form).read_text(encoding="utf-8").strip()
+    definition = json.loads(form)
     parts = {
+        "@WIDTH@": str(definition["clientArea"][0] // definition["twipsPerPixel"]),
         "@STYLE@": pathlib.Path(args.style).read_text(encoding="utf-8").strip(),
         "@SCRIPT@": "\n".join(pathlib.Path(s).read_text(encoding="utf-8").strip() for s in args.scripts),
         "@WASM@": base64_of(args.module),
         # "</" could close the script element the definition stands in.
-        "@FORM@": pathlib.Path(args.form).read_text(encoding="utf-8").strip().replace("</", "<\\/"),
+        "@FORM@": form.replace("</", "<\\/"),
         "@LOGO@": base64.b64encode(compact_svg(args.logo)).decode("ascii"),
         "@ICON@": base64.b64encode(compact_svg(args.icon)).decode("ascii"),
     }

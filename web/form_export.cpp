@@ -145,6 +145,8 @@ std::string formJson()
         json.string(name);
     json.close(']');
 
+    json.key("startFocus");
+    json.string(kStartFocus);
     json.key("orderControls");
     json.open('[');
     for (const std::string_view name : orderControls())

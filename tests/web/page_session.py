@@ -1,8 +1,10 @@
 """Opens the page in headless Chromium from file://, with the network off,
 and works it as the author would: keys, clicks, picks and copies."""
 
+import json
 import os
 import pathlib
+import re
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -19,6 +21,13 @@ KEYS = {
     "Backspace": ("Backspace", 8), "Tab": ("Tab", 9), "Enter": ("Enter", 13), "Escape": ("Escape", 27),
     "Delete": ("Delete", 46), "ArrowUp": ("ArrowUp", 38), "ArrowDown": ("ArrowDown", 40), "F4": ("F4", 115),
 }
+
+
+def client_size(path):
+    """The form's client area in pixels, from the definition the page carries."""
+    page = pathlib.Path(path).read_text(encoding="utf-8")
+    form = json.loads(re.search(r"^const kForm = (.*);$", page, re.MULTILINE).group(1))
+    return tuple(twips // form["twipsPerPixel"] for twips in form["clientArea"])
 
 
 def start_browser():

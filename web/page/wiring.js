@@ -37,7 +37,7 @@ class Form1 {
         }
         this.connectBackground();
         this.connectPicture(byId("Picture1"), form.about);
-        byId(form.tabOrder[0]).focus();
+        byId(form.startFocus).focus();
     }
 
     connectTextBox(box) {
