@@ -64,6 +64,11 @@ struct ControlDefinition {
 inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
 inline constexpr const char* kStartFocus = "Text2";
+// The form's font size, 8 pt at 96 dpi.
+inline constexpr int kFormPixelSize = 11;
+// A caption clipped at the form's size is set smaller, down to this size: below
+// it a caption is no longer readable.
+inline constexpr int kSmallestCaptionPixelSize = 7;
 inline constexpr std::size_t kControlCount = 38;
 
 // What the logo opens: a modal message with an OK button.

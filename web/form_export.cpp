@@ -127,6 +127,11 @@ std::string formJson()
     json.number(kClientAreaTwips.height);
     json.close(']');
 
+    json.key("fontPixelSize");
+    json.number(kFormPixelSize);
+    json.key("smallestCaptionPixelSize");
+    json.number(kSmallestCaptionPixelSize);
+
     json.key("controls");
     json.open('[');
     for (const ControlDefinition& control : controlTable())

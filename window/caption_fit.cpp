@@ -1,5 +1,7 @@
 #include "caption_fit.h"
 
+#include "form_definition.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,9 +14,6 @@
 
 namespace valdrek {
 namespace {
-
-// Below this a caption is no longer readable; it is the last size tried.
-constexpr int kSmallestPixelSize = 7;
 
 // QLineEdit keeps this much room left and right of its text.
 constexpr int kLineEditSideMargin = 2;
@@ -96,7 +95,7 @@ void fitCaption(QWidget& control)
     const QFont form = control.font();
     const int formStretch = form.stretch() == QFont::AnyStretch ? QFont::Unstretched : form.stretch();
     const std::array stretches{formStretch, std::min<int>(formStretch, QFont::Condensed)};
-    for (int size = control.fontInfo().pixelSize(); size >= kSmallestPixelSize; --size) {
+    for (int size = control.fontInfo().pixelSize(); size >= kSmallestCaptionPixelSize; --size) {
         for (const int stretch : stretches) {
             if (stretch != formStretch && overflow.height)
                 break;

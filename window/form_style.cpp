@@ -106,8 +106,8 @@ QStyle* formStyle(QObject& owner)
 QFont formFont(const QFont& desktopDefault)
 {
     QFont font = desktopDefault;
-    // 8 pt at 96 dpi; a family with a narrower face (DejaVu Sans Condensed) uses it.
-    font.setPixelSize(11);
+    // A family with a narrower face (DejaVu Sans Condensed) uses it.
+    font.setPixelSize(kFormPixelSize);
     font.setStretch(QFont::SemiCondensed);
     return font;
 }

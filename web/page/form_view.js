@@ -90,7 +90,11 @@ const kControlBuilders = {
 function buildForm(form) {
     const root = document.getElementById("Form1");
     const [width, height] = form.clientArea;
-    Object.assign(root.style, { width: pixels(width, form), height: pixels(height, form) });
+    Object.assign(root.style, {
+        width: pixels(width, form),
+        height: pixels(height, form),
+        fontSize: `${form.fontPixelSize}px`,
+    });
     document.title = form.caption;
 
     const tabIndex = new Map(form.tabOrder.map((name, i) => [name, i + 1]));
@@ -106,18 +110,20 @@ function buildForm(form) {
         container.append(outer);
         setEnabled(control.name, control.enabled);
     }
-    fitCaptions(root);
+    fitCaptions(root, form);
     return root;
 }
 
 // The form's font differs from system to system; a caption that would be
 // clipped at its fixed size is set narrower, then smaller, until it fits.
-function fitCaptions(root) {
+function fitCaptions(root, form) {
     const clipped = (element) => element.scrollWidth > element.clientWidth + 0.5;
     const captions = [...root.querySelectorAll(".caption-box, .label, .check, .frame-caption")];
     for (const element of captions.filter(clipped)) {
         element.style.fontStretch = "condensed";
-        for (let size = 11; size >= 8 && clipped(element); size -= 0.5) element.style.fontSize = `${size}px`;
+        for (let size = form.fontPixelSize; size >= form.smallestCaptionPixelSize && clipped(element); size -= 0.5) {
+            element.style.fontSize = `${size}px`;
+        }
     }
 }
 
