@@ -34,53 +34,6 @@ std::string_view kindName(ControlKind kind)
     return {};
 }
 
-class JsonWriter {
-public:
-    std::string& out() { return out_; }
-
-    void key(std::string_view name)
-    {
-        separate();
-        appendJsonString(out_, name);
-        out_ += ':';
-        first_ = true;
-    }
-    void string(std::string_view text)
-    {
-        separate();
-        appendJsonString(out_, text);
-    }
-    void raw(std::string_view text)
-    {
-        separate();
-        out_ += text;
-    }
-    void number(int value) { raw(std::to_string(value)); }
-    void boolean(bool value) { raw(value ? "true" : "false"); }
-    void open(char bracket)
-    {
-        separate();
-        out_ += bracket;
-        first_ = true;
-    }
-    void close(char bracket)
-    {
-        out_ += bracket;
-        first_ = false;
-    }
-
-private:
-    void separate()
-    {
-        if (!first_)
-            out_ += ',';
-        first_ = false;
-    }
-
-    std::string out_;
-    bool first_ = true;
-};
-
 void writeControl(JsonWriter& json, const ControlDefinition& control)
 {
     json.open('{');

@@ -22,4 +22,44 @@ void appendJsonString(std::string& out, std::string_view text)
     out += '"';
 }
 
+void JsonWriter::key(std::string_view name)
+{
+    separate();
+    appendJsonString(out_, name);
+    out_ += ':';
+    first_ = true;
+}
+
+void JsonWriter::string(std::string_view text)
+{
+    separate();
+    appendJsonString(out_, text);
+}
+
+void JsonWriter::raw(std::string_view text)
+{
+    separate();
+    out_ += text;
+}
+
+void JsonWriter::open(char bracket)
+{
+    separate();
+    out_ += bracket;
+    first_ = true;
+}
+
+void JsonWriter::close(char bracket)
+{
+    out_ += bracket;
+    first_ = false;
+}
+
+void JsonWriter::separate()
+{
+    if (!first_)
+        out_ += ',';
+    first_ = false;
+}
+
 } // namespace valdrek::web

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace valdrek::web {
 namespace {
@@ -33,23 +34,20 @@ ScriptTexts texts;
 std::string problems;
 PassResult result;
 
-Text view(const std::string& text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
 Text view(std::string_view text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
 
 std::string problemsJson(const std::vector<FieldProblem>& found)
 {
-    std::string json = "[";
+    JsonWriter json;
+    json.open('[');
     for (const FieldProblem& problem : found) {
-        if (json.size() > 1)
-            json += ',';
-        json += '[';
-        appendJsonString(json, controlOf(problem.field));
-        json += ',';
-        appendJsonString(json, problem.message);
-        json += ']';
+        json.open('[');
+        json.string(controlOf(problem.field));
+        json.string(problem.message);
+        json.close(']');
     }
-    json += ']';
-    return json;
+    json.close(']');
+    return std::move(json.out());
 }
 
 } // namespace
