@@ -122,6 +122,7 @@ const LineBreakCase kLineBreakCases[] = {
     {"carriage return", "\"Wavy\rTug\"", "\"Wavy\\rTug\""},
     {"line tabulation", "Wavy\vTug", "\"Wavy\\x0bTug\""},
     {"form feed", "Wavy\fTug", "\"Wavy\\x0cTug\""},
+    {"information separator FS", "Wavy\x1cTug", "\"Wavy\\x1cTug\""},
     {"next line U+0085", "Wavy\xC2\x85Tug", "\"Wavy\\u0085Tug\""},
     {"line separator U+2028", "Wavy\xE2\x80\xA8Tug", "\"Wavy\\u2028Tug\""},
     {"paragraph separator U+2029", "Wavy\xE2\x80\xA9Tug", "\"Wavy\\u2029Tug\""},
