@@ -18,8 +18,7 @@ ScriptWriter::ScriptWriter(int shipFile)
 
 void ScriptWriter::add(const ScriptTexts& texts)
 {
-    if (!registered_.contains(texts.regload)) {
-        registered_.insert(texts.regload);
+    if (registered_.insert(texts.regload).second) {
         head_ += texts.regload;
         head_ += kLineBreak;
     }
