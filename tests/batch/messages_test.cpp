@@ -234,6 +234,26 @@ TEST(MessageCap, ShowsTwentyOfAKindThenCountsTheRest)
     EXPECT_EQ(outcome.err, expected);
 }
 
+// Blank rows are a line each, whatever ends the line, and past twenty they are only counted.
+TEST(MessageCap, NumbersBlankRowsByLineThenCountsTheRest)
+{
+    const char* const blankLines[] = {",\r\n", "\n", ",\r", "\r\n"};
+    std::string table = "sceneName,coordX\nA,1\n";
+    std::string expected;
+    for (int row = 3; row <= 27; ++row) {
+        table += blankLines[row % 4];
+        if (row <= 22)
+            expected += "valdrek-batch: <stdin>:" + std::to_string(row)
+                + ": warning: Blank row: no ship is written for it.\n";
+    }
+    table += "B,2\n";
+    expected += "valdrek-batch: <stdin>: warning: 5 more warnings about blank rows were not shown.\n";
+
+    const Outcome outcome = runBatch({}, table);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, expected);
+}
+
 TEST(MessageCap, AppliesToAHeaderOfUnknownColumns)
 {
     std::string header = "sceneName";
