@@ -1,7 +1,8 @@
 #include "script_writer.h"
 
+#include "descriptor_io.h"
+
 #include <cerrno>
-#include <unistd.h>
 
 namespace valdrek::batch {
 namespace {
@@ -39,14 +40,8 @@ int ScriptWriter::finishShips()
 
 void ScriptWriter::writeOut()
 {
-    std::string_view rest = ships_;
-    while (!rest.empty() && error_ == 0) {
-        const ssize_t written = ::write(shipFile_, rest.data(), rest.size());
-        if (written < 0 && errno != EINTR)
-            error_ = errno;
-        if (written > 0)
-            rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (error_ == 0 && !writeAll(shipFile_, ships_))
+        error_ = errno;
     ships_.clear();
 }
 
