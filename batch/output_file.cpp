@@ -188,7 +188,6 @@ std::optional<std::string> OutputFile::replace(std::string_view head)
         error = failure("Cannot replace it");
     if (error)
         ::unlink(temporary.c_str());
-    guard.forget();
     return error;
 }
 
