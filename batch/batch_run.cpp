@@ -13,7 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace valdrek::batch {
 namespace {
@@ -59,28 +58,26 @@ std::optional<OutputFile> openOutput(const Options& options, std::ostream& out, 
 }
 
 // Blank rows are reported once a ship row follows them: at the end of the
-// table they are only the spreadsheet's padding.
+// table they are only the spreadsheet's padding. A blank row holds no line
+// break, so the rows of a run are consecutive lines.
 class BlankRows {
 public:
     void add(std::size_t row)
     {
-        if (rows_.size() < kShownPerKind)
-            rows_.push_back(row);
+        if (count_ == 0)
+            first_ = row;
         ++count_;
     }
 
     void reportBeforeShip(Messages& messages)
     {
-        for (std::size_t i = 0; i < count_; ++i) {
-            const std::size_t row = i < rows_.size() ? rows_[i] : 0; // past the shown ones, only counted
-            messages.warning(MessageKind::blankRow, {row, {}}, "Blank row: no ship is written for it.");
-        }
-        rows_.clear();
+        for (std::size_t i = 0; i < count_; ++i)
+            messages.warning(MessageKind::blankRow, {first_ + i, {}}, "Blank row: no ship is written for it.");
         count_ = 0;
     }
 
 private:
-    std::vector<std::size_t> rows_;
+    std::size_t first_ = 0;
     std::size_t count_ = 0;
 };
 

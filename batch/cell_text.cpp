@@ -1,5 +1,7 @@
 #include "cell_text.h"
 
+#include "line_breaks.h"
+
 #include <array>
 #include <cstdint>
 
@@ -51,8 +53,6 @@ Decoded decodeFront(std::string_view text)
     return {codePoint, length};
 }
 
-bool isLineBreak(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
-
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // Printable ASCII needs no decoding, and it is nearly every byte of a table.
@@ -86,7 +86,7 @@ CellFault cellFault(std::string_view text)
         const Decoded decoded = decodeFront(text.substr(i));
         if (decoded.codePoint == kNotUtf8)
             return CellFault::notUtf8;
-        if (isLineBreak(decoded.codePoint))
+        if (endsLine(decoded.codePoint))
             return CellFault::lineBreak;
         if (isControl(decoded.codePoint))
             return CellFault::controlCharacter;
@@ -123,7 +123,7 @@ std::string quoted(std::string_view text)
             out += "\\n";
         else if (decoded.codePoint < 0x80)
             appendHex(out, "\\x", decoded.codePoint, 2);
-        else if (isLineBreak(decoded.codePoint) || isControl(decoded.codePoint))
+        else if (endsLine(decoded.codePoint) || isControl(decoded.codePoint))
             appendHex(out, "\\u", decoded.codePoint, 4);
         else
             out.append(text.substr(i, decoded.length));

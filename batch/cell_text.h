@@ -9,7 +9,7 @@ namespace valdrek::batch {
 enum class CellFault {
     none,
     notUtf8,
-    lineBreak, // CR, LF, VT, FF, NEL, U+2028 LINE SEPARATOR, U+2029 PARAGRAPH SEPARATOR
+    lineBreak, // a character that ends a line, as valdrek::endsLine tells
     controlCharacter, // any other C0 or C1 control, or DEL
 };
 

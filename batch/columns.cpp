@@ -1,7 +1,10 @@
 #include "columns.h"
 
+#include "joined_list.h"
+
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace valdrek::batch {
 namespace {
@@ -31,15 +34,12 @@ constexpr std::array kColumns{
 
 template <class Predicate> std::string joinNames(Predicate wanted)
 {
-    std::string list;
+    std::vector<std::string_view> names;
     for (const Column& column : kColumns) {
-        if (!wanted(column))
-            continue;
-        if (!list.empty())
-            list += ", ";
-        list += column.name;
+        if (wanted(column))
+            names.push_back(column.name);
     }
-    return list;
+    return joined(names, [](std::string_view name) { return name; });
 }
 
 } // namespace

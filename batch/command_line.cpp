@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "columns.h"
+#include "joined_list.h"
 #include "project_version.h"
 
 #include <CLI/CLI.hpp>
@@ -12,17 +13,6 @@
 
 namespace valdrek::batch {
 namespace {
-
-template <class Items, class Text> std::string joined(const Items& items, Text text)
-{
-    std::string list;
-    for (const auto& item : items) {
-        if (!list.empty())
-            list += ", ";
-        list += text(item);
-    }
-    return list;
-}
 
 // Breaks a long line at spaces, continuing indented.
 std::string wrapped(const std::string& line)

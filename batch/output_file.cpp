@@ -1,8 +1,8 @@
 #include "output_file.h"
 
+#include "descriptor_io.h"
 #include "temporary_file_guard.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,19 +23,6 @@ std::string systemReason() { return std::strerror(errno); }
 
 std::string failure(std::string_view what) { return std::string(what) + ": " + systemReason() + '.'; }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The whole of `from`, from its start, to the end of `to`.
 bool copyFile(int from, int to)
 {
@@ -52,16 +39,7 @@ bool copyFile(int from, int to)
         if (sent < 0)
             return false;
     }
-    std::array<char, 1 << 16> chunk;
-    for (;;) {
-        const ssize_t got = ::read(from, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0;
-        if (!writeAll(to, {chunk.data(), static_cast<std::size_t>(got)}))
-            return false;
-    }
+    return readToEnd(from, [to](std::string_view piece) { return writeAll(to, piece); });
 }
 
 // A file nobody can open by name: it is gone as soon as it is closed or the process ends.
@@ -210,7 +188,6 @@ std::optional<std::string> OutputFile::replace(std::string_view head)
         error = failure("Cannot replace it");
     if (error)
         ::unlink(temporary.c_str());
-    guard.forget();
     return error;
 }
 
@@ -233,17 +210,12 @@ std::optional<std::string> OutputFile::writeToStream(std::string_view head)
     out_.write(head.data(), static_cast<std::streamsize>(head.size()));
     if (::lseek(scratch_, 0, SEEK_SET) != 0)
         return failure("Cannot read the script back");
-    std::array<char, 1 << 16> chunk;
-    for (;;) {
-        const ssize_t got = ::read(scratch_, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure("Cannot read the script back");
-        if (got == 0)
-            break;
-        out_.write(chunk.data(), got);
-    }
+    const bool readBack = readToEnd(scratch_, [this](std::string_view piece) {
+        out_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        return true;
+    });
+    if (!readBack)
+        return failure("Cannot read the script back");
     out_.flush();
     if (!out_)
         return std::string("Cannot write the script to standard output.");

@@ -1,7 +1,8 @@
 #include "script_writer.h"
 
+#include "descriptor_io.h"
+
 #include <cerrno>
-#include <unistd.h>
 
 namespace valdrek::batch {
 namespace {
@@ -18,8 +19,7 @@ ScriptWriter::ScriptWriter(int shipFile)
 
 void ScriptWriter::add(const ScriptTexts& texts)
 {
-    if (!registered_.contains(texts.regload)) {
-        registered_.insert(texts.regload);
+    if (registered_.insert(texts.regload).second) {
         head_ += texts.regload;
         head_ += kLineBreak;
     }
@@ -40,14 +40,8 @@ int ScriptWriter::finishShips()
 
 void ScriptWriter::writeOut()
 {
-    std::string_view rest = ships_;
-    while (!rest.empty() && error_ == 0) {
-        const ssize_t written = ::write(shipFile_, rest.data(), rest.size());
-        if (written < 0 && errno != EINTR)
-            error_ = errno;
-        if (written > 0)
-            rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (error_ == 0 && !writeAll(shipFile_, ships_))
+        error_ = errno;
     ships_.clear();
 }
 

@@ -18,10 +18,10 @@ public:
     // Makes the file from a mkstemp pattern; -1 on failure.
     int create(std::string& pattern);
 
+private:
     // The file is renamed, or removed.
     void forget();
 
-private:
     // What the three signals did before, given back at the end.
     std::array<struct sigaction, 3> previous_;
 };

@@ -122,6 +122,7 @@ const LineBreakCase kLineBreakCases[] = {
     {"carriage return", "\"Wavy\rTug\"", "\"Wavy\\rTug\""},
     {"line tabulation", "Wavy\vTug", "\"Wavy\\x0bTug\""},
     {"form feed", "Wavy\fTug", "\"Wavy\\x0cTug\""},
+    {"information separator FS", "Wavy\x1cTug", "\"Wavy\\x1cTug\""},
     {"next line U+0085", "Wavy\xC2\x85Tug", "\"Wavy\\u0085Tug\""},
     {"line separator U+2028", "Wavy\xE2\x80\xA8Tug", "\"Wavy\\u2028Tug\""},
     {"paragraph separator U+2029", "Wavy\xE2\x80\xA9Tug", "\"Wavy\\u2029Tug\""},
@@ -227,6 +228,26 @@ TEST(MessageCap, ShowsTwentyOfAKindThenCountsTheRest)
                 "-3.5.\n"
                 "valdrek-batch: <stdin>: warning: 4 more warnings about sceneNames used by an earlier row were not "
                 "shown.\n";
+
+    const Outcome outcome = runBatch({}, table);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, expected);
+}
+
+// Blank rows are a line each, whatever ends the line, and past twenty they are only counted.
+TEST(MessageCap, NumbersBlankRowsByLineThenCountsTheRest)
+{
+    const char* const blankLines[] = {",\r\n", "\n", ",\r", "\r\n"};
+    std::string table = "sceneName,coordX\nA,1\n";
+    std::string expected;
+    for (int row = 3; row <= 27; ++row) {
+        table += blankLines[row % 4];
+        if (row <= 22)
+            expected += "valdrek-batch: <stdin>:" + std::to_string(row)
+                + ": warning: Blank row: no ship is written for it.\n";
+    }
+    table += "B,2\n";
+    expected += "valdrek-batch: <stdin>: warning: 5 more warnings about blank rows were not shown.\n";
 
     const Outcome outcome = runBatch({}, table);
     EXPECT_EQ(outcome.status, 0);
