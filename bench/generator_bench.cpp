@@ -4,6 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace valdrek {
 namespace {
 
@@ -24,6 +32,79 @@ ShipRequest worstCase()
     return r;
 }
 
+// The yardstick the pass is timed against: its own output joined again from
+// about as many pieces, as plainly as std::string allows. No generator code
+// runs in it, so its time moves with the machine and not with the generator.
+class PlainJoin {
+public:
+    explicit PlainJoin(ScriptTexts texts)
+        : texts_(std::move(texts))
+        , regloadPieces_(cut(texts_.regload))
+        , shipPieces_(cut(texts_.ship))
+    {
+    }
+
+    ScriptTexts operator()() const { return {join(regloadPieces_), join(shipPieces_)}; }
+
+private:
+    using Pieces = std::vector<std::string_view>;
+
+    // Cut after every comma, quote and line end: a third as many pieces as the
+    // composer joins, but over the same texts.
+    static Pieces cut(std::string_view text)
+    {
+        Pieces pieces;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find_first_of(",\"\n"), text.size() - 1) + 1;
+            pieces.push_back(text.substr(0, end));
+            text.remove_prefix(end);
+        }
+        return pieces;
+    }
+
+    static std::string join(const Pieces& pieces)
+    {
+        std::size_t size = 0;
+        for (std::string_view piece : pieces)
+            size += piece.size();
+        std::string text;
+        text.reserve(size);
+        for (std::string_view piece : pieces)
+            text += piece;
+        return text;
+    }
+
+    ScriptTexts texts_;
+    Pieces regloadPieces_;
+    Pieces shipPieces_;
+};
+
+template <typename Work> double secondsForBatch(const Work& work)
+{
+    constexpr int kCalls = 100;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCalls; ++i) {
+        ScriptTexts texts = work();
+        benchmark::DoNotOptimize(texts);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Batches of each, taken in turn and the best of each kept, so that a load
+// which comes and goes on the machine touches both alike.
+double ratioToPlainJoin(const ShipRequest& request)
+{
+    const PlainJoin plainJoin(compose(request, resolve(request)));
+    const auto pass = [&request] { return compose(request, resolve(request)); };
+    double bestPass = std::numeric_limits<double>::infinity();
+    double bestPlainJoin = bestPass;
+    for (int round = 0; round < 40; ++round) {
+        bestPass = std::min(bestPass, secondsForBatch(pass));
+        bestPlainJoin = std::min(bestPlainJoin, secondsForBatch(plainJoin));
+    }
+    return bestPass / bestPlainJoin;
+}
+
 void runPasses(benchmark::State& state, const ShipRequest& request)
 {
     const std::size_t before = bench::allocationCount();
@@ -33,6 +114,7 @@ void runPasses(benchmark::State& state, const ShipRequest& request)
     }
     state.counters["allocs/pass"] = benchmark::Counter(
         static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["x plain join"] = ratioToPlainJoin(request);
 }
 
 void BM_DefaultPass(benchmark::State& state) { runPasses(state, ShipRequest{}); }
