@@ -491,7 +491,7 @@ private:
             out_ << ", player's ship";
         out_ << ", at " << Escaped{ship.coordX} << ", " << Escaped{ship.coordY} << ", " << Escaped{ship.coordZ} << " m";
         if (placement_.sharing(index) > 1)
-            out_ << "; " << placement_.sharing(index) << " ships share this place, drawn apart";
+            out_ << "; " << placement_.sharing(index) << " ships here, drawn apart";
         out_ << "</title></path>\n";
     }
 
