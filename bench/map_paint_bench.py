@@ -5,15 +5,21 @@ usage: /usr/bin/python3 bench/map_paint_bench.py MAP.svg [RUNS]"""
 import pathlib
 import statistics
 import sys
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "tests" / "web"))
 from page_session import start_browser  # noqa: E402
 
+# The paint entry can come after the load event for a small picture: wait for it a while.
 TIMES = """
-const paint = performance.getEntriesByType('paint').find((e) => e.name === 'first-paint');
+const done = arguments[arguments.length - 1];
 const navigation = performance.getEntriesByType('navigation')[0];
-return [paint ? paint.startTime : null, navigation.loadEventEnd];
+const finish = (paint) => done([paint, navigation.loadEventEnd]);
+new PerformanceObserver((list) => {
+    const paint = list.getEntries().find((e) => e.name === 'first-paint');
+    if (paint)
+        finish(paint.startTime);
+}).observe({type: 'paint', buffered: true});
+setTimeout(() => finish(null), 3000);
 """
 
 
@@ -26,14 +32,16 @@ def main():
         for _ in range(runs):
             browser.get("about:blank")
             browser.get(path.as_uri())  # returns after the load event
-            time.sleep(0.2)
-            paint, load = browser.execute_script(TIMES)
+            paint, load = browser.execute_async_script(TIMES)
             paints.append(paint)
             loads.append(load)
     finally:
         browser.quit()
     print(f"{path.name}: {path.stat().st_size / 1e6:.1f} MB, {runs} runs")
-    print(f"  first paint: median {statistics.median(paints):.0f} ms ({min(paints):.0f}-{max(paints):.0f})")
+    painted = [p for p in paints if p is not None]
+    if painted:
+        print(f"  first paint: median {statistics.median(painted):.0f} ms ({min(painted):.0f}-{max(painted):.0f}),"
+              f" {len(painted)} of {runs} runs reported it")
     print(f"  load event:  median {statistics.median(loads):.0f} ms ({min(loads):.0f}-{max(loads):.0f})")
 
 
