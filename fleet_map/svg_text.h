@@ -39,7 +39,7 @@ public:
     {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        buffer_.append(digits, end);
+        buffer_.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
         handOnWhenFull();
         return *this;
     }
