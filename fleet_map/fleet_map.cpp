@@ -100,7 +100,7 @@ Scale scaleFor(const Placement& placement)
         largest = std::max({largest, std::fabs(low), std::fabs(high)});
     }
     // One place, or places closer than a double can tell apart at that distance, still get a window.
-    half = std::max({half * 1.12, 50.0 * (half == 0), largest * 1e-9});
+    half = std::max({half * 1.12, 50.0 * (half == 0), largest * 1e-9, 1e-3});
     Scale scale;
     scale.span = 2 * half;
     scale.unitsPerMetre = kPlot / scale.span;

@@ -13,12 +13,18 @@
 namespace valdrek::fleet_map {
 namespace {
 
-// The number of metres a plain number stands for; not finite when it is too large for a double.
+// Farther out a double no longer tells a tenth of a metre apart, and the
+// drawing's arithmetic would overflow long before the largest double.
+constexpr double kFarthest = 1e15;
+
+// The number of metres a plain number stands for.
 double metres(std::string_view text, std::string& scratch)
 {
     scratch.assign(text);
     return std::strtod(scratch.c_str(), nullptr);
 }
+
+bool drawable(double metres) { return std::fabs(metres) <= kFarthest; }
 
 } // namespace
 
@@ -29,7 +35,7 @@ std::optional<std::string_view> coordinateProblem(std::string_view metres)
     if (!isPlainNumber(metres))
         return "is not a number";
     std::string scratch;
-    if (!std::isfinite(fleet_map::metres(metres, scratch)))
+    if (!drawable(fleet_map::metres(metres, scratch)))
         return "is too large to draw";
     return std::nullopt;
 }
@@ -46,7 +52,7 @@ Placement::Placement(const Fleet& fleet)
         for (const auto& [axis, text] : {std::pair{0, ship.coordX}, {1, ship.coordY}, {2, ship.coordZ}}) {
             usable = usable && isPlainNumber(text);
             value[axis] = usable ? metres(text, scratch) : 0;
-            usable = usable && std::isfinite(value[axis]);
+            usable = usable && drawable(value[axis]);
         }
         if (!usable)
             continue;

@@ -10,7 +10,8 @@
 
 namespace valdrek::fleet_map {
 
-// What keeps a coordinate off the map, in words; nothing when it is a number.
+// What keeps a coordinate off the map, in words; nothing when it is a number
+// of metres the map can draw (up to 10^15 either way).
 std::optional<std::string_view> coordinateProblem(std::string_view metres);
 
 struct Position {

@@ -274,6 +274,26 @@ def random_text(rng):
     return "".join(rng.choice(pieces) for _ in range(rng.randint(0, 3)))
 
 
+class Extremes(unittest.TestCase):
+    def test_any_spread_of_numbers_gets_a_readable_window(self):
+        cases = [
+            ("one place", ["0,0,0"]),
+            ("a millimetre apart", ["0,0,0", "0.001,0,0"]),
+            ("a denormal apart", ["0,0,0", "0." + "0" * 320 + "1,0,0"]),
+            ("far out, close together", ["1000000000000000,0,0", "999999999999999.5,0,0"]),
+            ("as far apart as drawn", ["1000000000000000,-1000000000000000,0", "-1000000000000000,0,1"]),
+        ]
+        for name, places in cases:
+            table = "sceneName,coordX,coordY,coordZ\n" + "".join(f"S{i},{p}\n" for i, p in enumerate(places))
+            drawn = draw(table)
+            self.assertEqual(len(drawn.ships), len(places), name)
+            for ship in drawn.ships.values():
+                for x, y in ship[0]["marks"].values():
+                    self.assertTrue(0 <= x <= 4000 and 0 <= y <= 1300, (name, x, y))
+            ticks = [t.text for t in drawn.root.iter(SVG + "text") if "tick" in (t.get("class") or "")]
+            self.assertGreaterEqual(len(ticks), 3 * 4, name)
+
+
 class AnyTable(unittest.TestCase):
     """Whatever a table holds, the map is well-formed XML and every ship row is
     either drawn or listed, never dropped."""

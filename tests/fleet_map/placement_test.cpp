@@ -10,14 +10,17 @@ namespace {
 TEST(CoordinateProblem, FollowsTheFieldChecksNotionOfANumber)
 {
     const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0." + std::string(400, '0') + '1';
     struct Case {
         std::string text;
         const char* problem; // null: none
     };
     for (const Case& c : {Case{"", "is empty"}, Case{"abc", "is not a number"}, Case{"1,5", "is not a number"},
              Case{"1e3", "is not a number"}, Case{"-", "is not a number"}, Case{" 1", "is not a number"},
-             Case{huge, "is too large to draw"}, Case{"-0.25", nullptr}, Case{"+1.5", nullptr}, Case{"3.", nullptr},
-             Case{".05", nullptr}, Case{huge.substr(0, 300), nullptr}}) {
+             Case{huge, "is too large to draw"}, Case{"10000000000000000", "is too large to draw"},
+             Case{"-1000000000000000.5", "is too large to draw"}, Case{"-1000000000000000", nullptr},
+             Case{"-0.25", nullptr}, Case{"+1.5", nullptr}, Case{"3.", nullptr}, Case{".05", nullptr},
+             Case{tiny, nullptr}}) {
         const auto problem = coordinateProblem(c.text);
         if (c.problem)
             EXPECT_EQ(problem, c.problem) << c.text;
