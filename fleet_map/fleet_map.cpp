@@ -227,8 +227,8 @@ private:
     void header()
     {
         const int height = this->height();
-        out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 " << kWidth << ' ' << height
-             << "\" width=\"" << static_cast<int>(kWidth * kPixelsPerUnit) << "\" height=\""
+        out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << kWidth << ' ' << height << "\" width=\""
+             << static_cast<int>(kWidth * kPixelsPerUnit) << "\" height=\""
              << static_cast<int>(std::lround(height * kPixelsPerUnit))
              << "\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n<title>Fleet map: " << fleet_.size()
              << (fleet_.size() == 1 ? " ship" : " ships") << "</title>\n<desc>" << kDescription << "</desc>\n<style>"
