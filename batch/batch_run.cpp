@@ -2,14 +2,18 @@
 
 #include "command_line.h"
 #include "csv_reader.h"
+#include "descriptor_io.h"
+#include "fleet.h"
 #include "fleet_checks.h"
 #include "fleet_form.h"
+#include "fleet_map.h"
 #include "messages.h"
 #include "output_file.h"
 #include "resolver.h"
 #include "script_writer.h"
 #include "table_input.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -44,16 +48,21 @@ std::unique_ptr<TableInput> openInput(const Options& options, std::istream& in, 
     return input;
 }
 
-std::optional<OutputFile> openOutput(const Options& options, std::ostream& out, Messages& messages)
+// The script goes to -o FILE, or to standard output unless only a map is asked for.
+bool writesScript(const Options& options) { return options.output || !options.map; }
+
+std::optional<OutputFile> openOutput(
+    const std::optional<std::string>& name, std::string_view what, std::ostream& out, Messages& messages)
 {
-    if (options.output && options.output->empty()) {
-        messages.fileError({}, "The output file name is empty: name a file, or - for standard output.");
+    if (name && name->empty()) {
+        messages.fileError(
+            {}, "The " + std::string(what) + " file name is empty: name a file, or - for standard output.");
         return std::nullopt;
     }
     std::string reason;
-    std::optional<OutputFile> output = OutputFile::choose(options.output.value_or("-"), out, reason);
+    std::optional<OutputFile> output = OutputFile::choose(name.value_or("-"), out, reason);
     if (!output)
-        messages.fileError(*options.output, "Cannot write to it: " + reason + '.');
+        messages.fileError(*name, "Cannot write to it: " + reason + '.');
     return output;
 }
 
@@ -81,9 +90,15 @@ private:
     std::size_t count_ = 0;
 };
 
-// Reads the whole table, reporting every fault, and hands the ships to the
-// writer for as long as there is no error.
-void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
+// Where the ships of a good table go: the script, the map, or both.
+struct Destinations {
+    ScriptWriter* script = nullptr;
+    fleet_map::Fleet* map = nullptr;
+};
+
+// Reads the whole table, reporting every fault, and hands the ships on for
+// as long as there is no error.
+void readFleet(CsvReader& reader, const Destinations& to, Messages& messages)
 {
     std::optional<FleetForm> form;
     bool hasHeader = false;
@@ -110,12 +125,20 @@ void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
         if (!ship)
             continue; // go on, to report the other rows' faults too
         checks.prepare(*ship);
+        std::optional<ShipResolution> resolution;
         std::optional<ScriptTexts> texts;
-        if (!messages.hasErrors())
-            texts = compose(*ship, resolve(*ship));
+        if (!messages.hasErrors()) {
+            resolution = resolve(*ship);
+            if (to.script)
+                texts = compose(*ship, *resolution);
+        }
         checks.check(*ship, record->row, messages);
-        if (texts && !messages.hasErrors())
-            writer.add(*texts);
+        if (resolution && !messages.hasErrors()) {
+            if (texts)
+                to.script->add(*texts);
+            if (to.map)
+                to.map->add(fleet_map::mapShip(*ship, *resolution, record->row));
+        }
     }
     if (reader.failure())
         messages.error(MessageKind::table, {reader.failure()->row, {}}, reader.failure()->message);
@@ -125,42 +148,99 @@ void readFleet(CsvReader& reader, ScriptWriter& writer, Messages& messages)
         messages.warning(MessageKind::table, {}, "The table has no ship row: the script is empty.");
 }
 
-int writeFleet(TableInput& input, OutputFile& output, const Options& options, Messages& messages)
+// Draws the map into its scratch file; whether that worked.
+bool drawMap(const fleet_map::Fleet& fleet, const OutputFile& map, Messages& messages)
 {
-    ScriptWriter writer(output.scratch());
+    int error = 0;
+    fleet_map::writeFleetMap(fleet, [&](std::string_view piece) {
+        if (error == 0 && !writeAll(map.scratch(), piece))
+            error = errno;
+    });
+    if (error != 0)
+        messages.fileError(map.name(), "Cannot write the map: " + std::string(std::strerror(error)) + '.');
+    return error == 0;
+}
+
+bool commit(OutputFile& output, std::string_view head, Messages& messages)
+{
+    const std::optional<std::string> failure = output.write(head);
+    if (failure)
+        messages.fileError(output.name(), *failure);
+    return !failure;
+}
+
+// Both are made whole in their scratch files before either replaces a file.
+int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::optional<OutputFile>& map,
+    const Options& options, Messages& messages)
+{
+    std::optional<ScriptWriter> writer;
+    if (script)
+        writer.emplace(script->scratch());
+    fleet_map::Fleet fleet;
     CsvReader reader(input,
         [&options](std::string_view start) { return options.separator ? *options.separator : detectSeparator(start); });
-    readFleet(reader, writer, messages);
+    readFleet(reader, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
     if (messages.hasErrors())
         return kExitError;
-    if (const int error = writer.finishShips()) {
-        messages.fileError(output.name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
-        return kExitError;
+    if (writer) {
+        if (const int error = writer->finishShips()) {
+            messages.fileError(script->name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
+            return kExitError;
+        }
     }
-    if (const std::optional<std::string> failure = output.write(writer.head())) {
-        messages.fileError(output.name(), *failure);
+    if (map && !drawMap(fleet, *map, messages))
         return kExitError;
-    }
+    if (script && !commit(*script, writer->head(), messages))
+        return kExitError;
+    if (map && !commit(*map, {}, messages))
+        return kExitError;
     return 0;
+}
+
+// Two outputs into one file would leave neither whole.
+bool outputsApart(const Options& options, const std::optional<OutputFile>& script, const std::optional<OutputFile>& map,
+    Messages& messages)
+{
+    if (!script || !map)
+        return true;
+    const bool bothStandard = options.output.value_or("-") == "-" && *options.map == "-";
+    const bool sameFile
+        = *options.output == *options.map || (script->regularFile() && script->regularFile() == map->regularFile());
+    if (!bothStandard && !sameFile)
+        return true;
+    messages.fileError(map->name(),
+        bothStandard ? "The script and the map cannot both go to standard output: name a file for one of them."
+                     : "It is also the script's file: write the map to another file.");
+    return false;
 }
 
 int runOptions(const Options& options, std::istream& in, std::ostream& out, Messages& messages)
 {
-    std::optional<OutputFile> output = openOutput(options, out, messages);
-    if (messages.hasErrors())
+    std::optional<OutputFile> script
+        = writesScript(options) ? openOutput(options.output, "output", out, messages) : std::nullopt;
+    std::optional<OutputFile> map = options.map ? openOutput(options.map, "map", out, messages) : std::nullopt;
+    if (messages.hasErrors() || !outputsApart(options, script, map, messages))
         return kExitError;
     const std::unique_ptr<TableInput> input = openInput(options, in, messages);
     if (!input)
         return kExitError;
-    if (input->regularFile() && input->regularFile() == output->regularFile()) {
-        messages.fileError(output->name(), "It is the table being read: write the script to another file.");
-        return kExitError;
+    for (std::optional<OutputFile>* output : {&script, &map}) {
+        if (*output && input->regularFile() && input->regularFile() == (*output)->regularFile()) {
+            messages.fileError((*output)->name(),
+                output == &script ? "It is the table being read: write the script to another file."
+                                  : "It is the table being read: write the map to another file.");
+            return kExitError;
+        }
     }
-    if (const std::optional<std::string> failure = output->openScratch()) {
-        messages.fileError(output->name(), *failure);
-        return kExitError;
+    for (std::optional<OutputFile>* output : {&script, &map}) {
+        if (!*output)
+            continue;
+        if (const std::optional<std::string> failure = (*output)->openScratch()) {
+            messages.fileError((*output)->name(), *failure);
+            return kExitError;
+        }
     }
-    return writeFleet(*input, *output, options, messages);
+    return writeFleet(*input, script, map, options, messages);
 }
 
 } // namespace

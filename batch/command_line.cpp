@@ -56,10 +56,14 @@ std::string footer()
           "and\n"
           "  valdrek-batch fleet.csv -o fleet.txt\n"
           "writes to fleet.txt the regloads of both ships, an empty line, then each ship as the window\n"
-          "writes it, the patcom with its order and target.\n\n"
+          "writes it, the patcom with its order and target;\n"
+          "  valdrek-batch fleet.csv --map fleet.svg\n"
+          "draws both ships in x-y, x-z and y-z views, the patcom's order as an arrow towards Base1;\n"
+          "a ship with a coordinate that is not a number is listed under the views. Without -o only\n"
+          "the picture is written.\n\n"
           "Messages name rows by their line in the file: the header is row 1, the first ship row 2.\n"
-          "Exit status: 0 when the script was written (warnings may have been given), 2 on any error;\n"
-          "then nothing is written to standard output and FILE is left as it was.";
+          "Exit status: 0 when the script or the map was written (warnings may have been given), 2 on\n"
+          "any error; then nothing is written to standard output and the files are left as they were.";
 }
 
 struct SeparatorName {
@@ -90,6 +94,9 @@ std::unique_ptr<CLI::App> makeApp(Options& options)
     app->add_flag("--strict", options.strict, "Treat every warning as an error");
     app->add_option(
            "-o,--output", options.output, "Write the script to FILE, whole or not at all; - is standard output")
+        ->option_text("FILE");
+    app->add_option(
+           "--map", options.map, "Draw the fleet as an SVG picture in FILE, whole or not at all; - is standard output")
         ->option_text("FILE");
     app->add_option("--separator", options.separator, "comma, semicolon or tab, instead of the header's")
         ->transform(CLI::Validator(separatorFromName, "SEP"))

@@ -12,6 +12,7 @@ inline constexpr int kExitError = 2;
 struct Options {
     bool strict = false;
     std::optional<std::string> output; // -o FILE
+    std::optional<std::string> map; // --map FILE
     std::optional<std::string> input;
     std::optional<char> separator; // found from the header when not given
     std::string encoding; // of a table without a byte-order mark; empty: UTF-8

@@ -1,8 +1,11 @@
 #include "composer.h"
+#include "fleet.h"
+#include "fleet_map.h"
 #include "reference_resolution.h"
 #include "resolver.h"
 #include "script_reader.h"
 
+#include <expat.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -187,6 +190,43 @@ void checkShape(const ScriptTexts& texts, const ShipRequest& q)
     require(orderLines(texts.ship) == (q.insertOrder ? 1u : 0u), "one ORDER line exactly when the order is on");
 }
 
+// The elements that stand for a ship: a mark or a line of the unplaced list.
+void countShipElement(void* count, const XML_Char*, const XML_Char** attributes)
+{
+    for (; *attributes; attributes += 2) {
+        if (std::string_view(*attributes) == "data-row")
+            ++*static_cast<int*>(count);
+    }
+}
+
+// The map of the ship and of a copy ordered towards it is well-formed XML
+// whatever the texts hold, and draws or lists each of the two.
+void checkMap(const ShipRequest& q, const ShipResolution& r)
+{
+    ShipRequest follower = q;
+    follower.playerShip = false;
+    follower.insertOrder = true;
+    follower.targetName = q.sceneName;
+    const ShipResolution followerResolution = resolve(follower);
+    fleet_map::Fleet fleet;
+    fleet.add(fleet_map::mapShip(q, r, 2));
+    fleet.add(fleet_map::mapShip(follower, followerResolution, 3));
+    std::string svg;
+    fleet_map::writeFleetMap(fleet, [&svg](std::string_view piece) { svg += piece; });
+
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    int ships = 0;
+    XML_SetUserData(parser, &ships);
+    XML_SetStartElementHandler(parser, countShipElement);
+    const bool wellFormed = XML_Parse(parser, svg.data(), static_cast<int>(svg.size()), 1) == XML_STATUS_OK;
+    if (!wellFormed)
+        std::fprintf(stderr, "%s at line %lu\n", XML_ErrorString(XML_GetErrorCode(parser)),
+            static_cast<unsigned long>(XML_GetCurrentLineNumber(parser)));
+    XML_ParserFree(parser);
+    require(wellFormed, "the map is well-formed XML");
+    require(ships == 2, "the map draws or lists each ship once");
+}
+
 } // namespace
 } // namespace valdrek::fuzz
 
@@ -214,5 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkShip(texts.ship, request, expected);
     if (!holdsLineBreakCharacter(request))
         checkShape(texts, request);
+    // The map costs several times the rest, so one input in five, picked by its length, also draws one.
+    if (size % 5 == 0)
+        checkMap(request, resolution);
     return 0;
 }

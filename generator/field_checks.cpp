@@ -15,17 +15,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool allDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), isDigit); }
 
-// An optional sign, digits, and an optional point with more digits: "12", "-0.25", "+1.5", "3.", ".05".
-bool isPlainNumber(std::string_view text)
-{
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    const auto point = text.find('.');
-    const auto whole = text.substr(0, point);
-    const auto fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    return whole.size() + fraction.size() > 0 && allDigits(whole) && allDigits(fraction);
-}
-
 // "1,5" as typed where a decimal comma is usual: the same number with a point.
 std::optional<std::string> withDecimalPoint(std::string_view text)
 {
@@ -144,6 +133,16 @@ std::optional<std::string> missingTarget(const ShipRequest& request)
 }
 
 } // namespace
+
+bool isPlainNumber(std::string_view text)
+{
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    const auto point = text.find('.');
+    const auto whole = text.substr(0, point);
+    const auto fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    return whole.size() + fraction.size() > 0 && allDigits(whole) && allDigits(fraction);
+}
 
 std::vector<FieldProblem> checkFields(const ShipRequest& request)
 {

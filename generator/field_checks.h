@@ -4,6 +4,7 @@
 #include "ship_request.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valdrek {
@@ -18,5 +19,9 @@ struct FieldProblem {
 // not reach the script (the order and its target while no order is inserted)
 // are not checked. At most one problem per field, in RequestField order.
 std::vector<FieldProblem> checkFields(const ShipRequest& request);
+
+// What the checks take for a number: an optional sign, digits, and an optional
+// point with more digits ("12", "-0.25", "+1.5", "3.", ".05"); no exponent.
+bool isPlainNumber(std::string_view text);
 
 } // namespace valdrek

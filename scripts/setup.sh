@@ -16,6 +16,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra
     fonts-noto-core # captions are measured with both desktop families
     clang-14 libclang-rt-14-dev binutils dpkg-dev # fuzz run, hardening check (readelf), Debian package
+    libexpat1-dev # the fuzz run reads each ship's fleet map back as XML
     desktop-file-utils appstream lintian # validate the desktop entry, the metainfo and the Debian package in the tests
     libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
     # the real-window test: its own X server, real input, the real clipboard

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "map_ship.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace valdrek::fleet_map {
+
+// Every ship of a fleet, kept small: a fleet of a million ships is held
+// whole until the map is drawn. Texts that repeat from ship to ship (type,
+// allegiance, order) are kept once.
+class Fleet {
+public:
+    void add(const MapShip& ship);
+
+    std::size_t size() const { return records_.size(); }
+    // Views into the fleet, valid until the next add().
+    MapShip operator[](std::size_t index) const;
+
+    // Allegiances numbered in order of first appearance, for grouping ships by them.
+    std::uint32_t allegianceId(std::size_t index) const { return records_[index].allegiance; }
+    std::string_view allegiance(std::uint32_t id) const { return repeated_.text(id); }
+
+private:
+    // Texts kept once each; their addresses never change.
+    class RepeatedTexts {
+    public:
+        std::uint32_t id(std::string_view text);
+        std::string_view text(std::uint32_t id) const { return *texts_[id]; }
+
+    private:
+        std::deque<std::string> storage_;
+        std::vector<const std::string*> texts_;
+        std::unordered_map<std::string_view, std::uint32_t> ids_;
+    };
+
+    enum OwnText { sceneName, shipName, coordX, coordY, coordZ, targetName, ownTextCount };
+
+    struct Record {
+        std::uint64_t start; // of the ship's own texts in ownTexts_, one after the other
+        std::uint32_t row;
+        std::uint32_t lengths[ownTextCount];
+        std::uint32_t shipType;
+        std::uint32_t allegiance;
+        std::uint32_t order;
+        bool playerShip;
+        bool hulk;
+    };
+
+    std::string ownTexts_;
+    std::vector<Record> records_;
+    RepeatedTexts repeated_;
+};
+
+} // namespace valdrek::fleet_map
