@@ -226,8 +226,9 @@ TEST_P(Reading, GivesTheFormsAndMessagesExpected)
         const ExpectedShip& expected = c.ships[i];
         ShipRequest request = readDefaults();
         expected.edit(request);
-        if (!ship.hasErrors())
+        if (!ship.hasErrors()) {
             EXPECT_EQ(ship.request, request) << "ship " << i;
+        }
         EXPECT_EQ(ship.untold.members().size(), expected.untold.size()) << "ship " << i;
         for (const RequestMember& member : expected.untold)
             EXPECT_TRUE(ship.untold.contains(member)) << "ship " << i;
