@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "output_file.h"
 #include "resolver.h"
+#include "script_table.h"
 #include "script_writer.h"
 #include "table_input.h"
 
@@ -160,6 +161,8 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
         messages.fileError(output->name(), *failure);
         return kExitError;
     }
+    if (options.toTable)
+        return writeTableOfScript(*input, *output, messages);
     return writeFleet(*input, *output, options, messages);
 }
 
