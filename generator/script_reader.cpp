@@ -47,6 +47,36 @@ std::string_view allegianceOf(std::string_view factionKeyword)
 // What a line inside a ship's text that Valdrek does not write costs.
 constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
 
+// A ship whose text is read in full, waiting to be handed out.
+struct Completed {
+    ShipRead ship;
+    std::size_t model = modelCount();
+    // How it is registered, once its ship type and indie box are known.
+    const TypeReading* registeredAs = nullptr;
+    // Set while only the registration can tell the indie box: the readings with and without texture lines.
+    const TypeReading* withTextures = nullptr;
+    const TypeReading* withoutTextures = nullptr;
+};
+
+// The ship whose lines are being read.
+struct Block {
+    ShipRead ship;
+    bool readable = true; // its CREATE_SHIP line could be read
+    std::size_t model = modelCount();
+    std::span<const TypeReading> readings; // those of its model
+    std::string classKeyword;
+    std::string factionKeyword;
+    std::size_t includeLine = 0;
+    std::string shapeInclude;
+    std::size_t lastOption = 0; // index in the option table past the last option read
+    std::size_t playerLine = 0;
+    std::size_t orderLine = 0; // 0: no ORDER line Valdrek writes
+    std::string behaviour;
+    std::size_t targetLine = 0;
+    std::string targetKeyword;
+    std::string targetName;
+};
+
 } // namespace
 
 void UntoldFields::add(RequestMember member)
@@ -95,36 +125,6 @@ private:
         afterOrder, // the target line may come
     };
 
-    // A ship whose text is read in full, waiting to be handed out.
-    struct Completed {
-        ShipRead ship;
-        std::size_t model = modelCount();
-        // How it is registered, once its ship type and indie box are known.
-        const TypeReading* registeredAs = nullptr;
-        // Set while only the registration can tell the indie box: the readings with and without texture lines.
-        const TypeReading* withTextures = nullptr;
-        const TypeReading* withoutTextures = nullptr;
-    };
-
-    // The ship whose lines are being read.
-    struct Block {
-        ShipRead ship;
-        bool readable = true; // its CREATE_SHIP line could be read
-        std::size_t model = modelCount();
-        std::span<const TypeReading> readings; // those of its model
-        std::string classKeyword;
-        std::string factionKeyword;
-        std::size_t includeLine = 0;
-        std::string shapeInclude;
-        std::size_t lastOption = 0; // index in the option table past the last option read
-        std::size_t playerLine = 0;
-        std::size_t orderLine = 0; // 0: no ORDER line Valdrek writes
-        std::string behaviour;
-        std::size_t targetLine = 0;
-        std::string targetKeyword;
-        std::string targetName;
-    };
-
     void line(std::size_t number, std::string_view text);
     void lineOutside(std::size_t number, std::string_view text);
     void openBlock(std::size_t number, std::string_view text);
@@ -132,8 +132,9 @@ private:
     void readOrder(std::size_t number, std::string_view text);
     void readTarget(std::size_t number, std::string_view text);
     void closeBlock(bool atEnd);
+    // Both complete the ship in block_; the type also tells how `completed` is registered.
     void readShipType(Completed& completed);
-    void readOrderFields(ShipRead& ship);
+    void readOrderFields();
 
     void note(ReadSeverity severity, std::size_t number, std::optional<RequestMember> field, std::string text)
     {
@@ -348,13 +349,13 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
         note(ReadSeverity::warning, block_->ship.lines.last, std::nullopt,
             "No empty line ends the ship's option lines: writing the ship again adds one.");
     Completed completed;
-    completed.ship = std::move(block_->ship);
     if (block_->readable) {
         completed.model = block_->model;
         registrations_.of(completed.model).usedByShip = true;
         readShipType(completed);
-        readOrderFields(completed.ship);
+        readOrderFields();
     }
+    completed.ship = std::move(block_->ship);
     completed_.push_back(std::move(completed));
     block_.reset();
     stage_ = Stage::outside;
@@ -362,7 +363,7 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
 
 void ScriptReader::Impl::readShipType(Completed& completed)
 {
-    ShipRead& ship = completed.ship;
+    ShipRead& ship = block_->ship;
     ShipRequest& request = ship.request;
     const Block& block = *block_;
     const std::size_t first = ship.lines.first;
@@ -442,8 +443,9 @@ void ScriptReader::Impl::readShipType(Completed& completed)
     request.hulk = isHulk;
 }
 
-void ScriptReader::Impl::readOrderFields(ShipRead& ship)
+void ScriptReader::Impl::readOrderFields()
 {
+    ShipRead& ship = block_->ship;
     ShipRequest& request = ship.request;
     const Block& block = *block_;
     request.order.clear();

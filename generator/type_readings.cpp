@@ -60,12 +60,22 @@ struct OrderRow {
     std::string_view targetKeyword;
 };
 
-ShipResolution resolveOrder(std::string_view allegiance, std::string_view order)
+struct OrderResolution {
+    std::string_view factionKeyword;
+    std::string_view behaviour; // points into the catalogue or into `order`
+    std::string_view targetKeyword;
+};
+
+OrderResolution resolveOrder(std::string_view allegiance, std::string_view order)
 {
     ShipRequest request;
     request.allegiance = allegiance;
     request.order = order;
-    return resolve(request);
+    const ShipResolution r = resolve(request);
+    // Without a rule of its own the order text is its behaviour, as the request holds it, which is gone
+    // on return: the caller's text is the same.
+    const bool asTyped = r.behaviour.data() == request.order.data();
+    return {r.factionKeyword, asTyped ? order : r.behaviour, r.targetKeyword};
 }
 
 // Every entry of the order list for every faction keyword, the empty one of
@@ -79,8 +89,7 @@ const std::vector<OrderRow>& orderRows()
         std::vector<OrderRow> built;
         for (const std::string_view allegiance : allegiances) {
             for (const std::string_view order : catalogue::orderList()) {
-                // Both point into the catalogue: the order is one of its list texts.
-                const ShipResolution r = resolveOrder(allegiance, order);
+                const OrderResolution r = resolveOrder(allegiance, order);
                 built.push_back({r.factionKeyword, allegiance, order, r.behaviour, r.targetKeyword});
             }
         }
@@ -137,7 +146,7 @@ OrderReading readOrder(std::string_view factionKeyword, std::string_view behavio
     }
     if (!anyRow)
         return {false, {}};
-    const ShipResolution typed = resolveOrder(anyRow->allegiance, behaviour);
+    const OrderResolution typed = resolveOrder(anyRow->allegiance, behaviour);
     if (fits(typed.behaviour, typed.targetKeyword))
         return {true, behaviour};
     return {false, {}};

@@ -175,6 +175,16 @@ const ReaderCase kCases[] = {
         {{[](R&) {}, {}, {1, 4, 0, 0},
             {{error, 3, &R::indestructible, "Valdrek writes this option only as \"INDESTRUCT   LASTSHIP,ON\"."}}}},
         {}, {}},
+    {"the player's ship under an order, which the window never writes",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "PLAYER   LASTSHIP\r\n"
+        "\r\n"
+        "ORDER  1,0,LASTSHIP,\"Drift\",0,0,50,50,0\r\n",
+        {{[](R&) {}, {}, {1, 5, 0, 0},
+            {{error, 5, &R::insertOrder,
+                "The player's ship takes no order: Valdrek does not write an ORDER line after PLAYER."}}}},
+        {}, {}},
     {"a target with no order",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
