@@ -181,7 +181,7 @@ const ReaderCase kCases[] = {
         "PLAYER   LASTSHIP\r\n"
         "\r\n"
         "ORDER  1,0,LASTSHIP,\"Drift\",0,0,50,50,0\r\n",
-        {{[](R&) {}, {}, {1, 5, 0, 0},
+        {{[](R&) {}, {&R::hulk}, {1, 5, 0, 0},
             {{error, 5, &R::insertOrder,
                 "The player's ship takes no order: Valdrek does not write an ORDER line after PLAYER."}}}},
         {}, {}},
