@@ -28,9 +28,14 @@ std::string_view columnOf(const std::optional<RequestMember>& field)
     return found == all.end() ? std::string_view{} : found->name;
 }
 
+bool needsQuotes(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void appendCell(std::string& row, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!needsQuotes(text)) {
         row += text;
         return;
     }

@@ -22,8 +22,8 @@ public:
                 continue;
             }
             afterCr_ = false;
-            const std::size_t end = piece.find_first_of("\r\n");
-            if (end == std::string_view::npos) {
+            const std::size_t end = lineEnd(piece);
+            if (end == piece.size()) {
                 partial_ += piece;
                 return;
             }
@@ -54,6 +54,15 @@ public:
 
 private:
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+    // Where the first CR or LF is, or the size; a plain loop, as find_first_of searches the set for every byte.
+    static std::size_t lineEnd(std::string_view text)
+    {
+        std::size_t i = 0;
+        while (i < text.size() && text[i] != '\n' && text[i] != '\r')
+            ++i;
+        return i;
+    }
 
     // Drops the byte-order mark, which may arrive a byte at a time.
     std::string_view skipStart(std::string_view piece);
