@@ -27,6 +27,8 @@ struct ModelRegistration {
     bool usedByShip = false;
     // A ship was handed out whose indie textures its registration told.
     bool toldAShip = false;
+    // A ship was handed out, its indie textures left open, before any registration came.
+    bool leftOpen = false;
     std::size_t lineCount = 0; // LOADMAP and REGLOAD lines, counted stray when no ship uses the model
     std::size_t firstLine = 0;
 };

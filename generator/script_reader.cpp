@@ -44,6 +44,9 @@ std::string_view allegianceOf(std::string_view factionKeyword)
     return found == allegiances.end() ? std::string_view{} : found->listText;
 }
 
+// Ships held back for a registration that has not come yet, at most.
+constexpr std::size_t kMostShipsHeld = 4096;
+
 // What a line inside a ship's text that Valdrek does not write costs.
 constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
 
@@ -483,8 +486,9 @@ std::optional<ShipRead> ScriptReader::Impl::nextShip()
         const std::size_t without = registration.withoutTextures;
         ShipRead& ship = next.ship;
         if (next.withTextures) {
-            if (with == 0 && without == 0 && !finished_)
-                return std::nullopt; // its registration may still come
+            // Its registration may still come; past a bound, memory matters more.
+            if (with == 0 && without == 0 && !finished_ && completed_.size() <= kMostShipsHeld)
+                return std::nullopt;
             if (with != 0 && without != 0) {
                 ship.untold.add(&ShipRequest::indieTextures);
                 ship.messages.push_back({ReadSeverity::warning, ship.lines.first, &ShipRequest::indieTextures,
@@ -493,6 +497,7 @@ std::optional<ShipRead> ScriptReader::Impl::nextShip()
                         + ": whether this ship has indie textures cannot be told."});
             } else if (with == 0 && without == 0) {
                 ship.untold.add(&ShipRequest::indieTextures);
+                registration.leftOpen = !finished_;
             } else {
                 next.registeredAs = with != 0 ? next.withTextures : next.withoutTextures;
                 ship.request.indieTextures = next.registeredAs->indieTextures;

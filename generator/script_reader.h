@@ -90,7 +90,8 @@ struct StrayLines {
 // text is UTF-8, with or without a byte-order mark, with LF, CR LF or CR line
 // breaks. A ship whose reading depends on a registration not yet seen (a tug,
 // whose textures show only there) is held back, with the ships after it,
-// until that registration comes or the script ends.
+// until that registration comes or the script ends, or 4,096 ships wait: then
+// it goes out with its textures untold, and a late registration says so.
 class ScriptReader {
 public:
     ScriptReader();

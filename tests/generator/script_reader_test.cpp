@@ -295,5 +295,29 @@ TEST(ReadingInPieces, HandsOutShipsAsTheyCompleteAndHoldsATugUntilItsRegistratio
         EXPECT_EQ(whole.ships[i].request, ships[i].request);
 }
 
+// Held ships are bounded: past 4,096 the first goes out with its textures untold, and the late registration says so.
+TEST(ReadingInPieces, HoldsBackBoundedlyAndSaysWhenARegistrationComesTooLate)
+{
+    constexpr std::size_t kTugs = 5000;
+    ScriptReader reader;
+    std::size_t handedOut = 0;
+    for (std::size_t i = 0; i < kTugs; ++i) {
+        reader.feed(kTugShip);
+        while (std::optional<ShipRead> ship = reader.nextShip()) {
+            EXPECT_TRUE(ship->untold.contains(&R::indieTextures));
+            ++handedOut;
+        }
+    }
+    EXPECT_EQ(handedOut, kTugs - 1 - 4096) << "the last tug's text is not known to be complete yet";
+    reader.feed(kTugWithTextures);
+    std::size_t told = 0;
+    while (std::optional<ShipRead> ship = reader.nextShip())
+        told += !ship->untold.contains(&R::indieTextures) && ship->request.indieTextures;
+    EXPECT_EQ(told, 4097u);
+    EXPECT_EQ(describe(reader.takeMessages()),
+        "warning at line 15003 about a field: TugMd is registered only here, after thousands of its ships: their "
+        "indie textures were left open.\n");
+}
+
 } // namespace
 } // namespace valdrek
