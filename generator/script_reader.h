@@ -21,8 +21,9 @@
 
 namespace valdrek {
 
-// One field of the form: a text, or a check box's tick. Front ends map these
-// to their controls and columns; the reader names fields only this way.
+// One field of the form: a text, or a check box's tick. The reader names
+// fields only this way; a front end takes their names from its own field
+// table (valdrek-batch: its column list).
 using RequestMember = std::variant<std::string ShipRequest::*, bool ShipRequest::*>;
 
 // The fields of one ship that its script does not tell, because they do not

@@ -107,7 +107,8 @@ std::span<const TypeReading> readingsOfModel(std::string_view model)
     const std::vector<TypeReading>& all = readings().byModel;
     const auto first = std::find_if(all.begin(), all.end(), [model](const TypeReading& r) { return r.model == model; });
     const auto last = std::find_if(first, all.end(), [model](const TypeReading& r) { return r.model != model; });
-    return {first, last};
+    return std::span(all).subspan(
+        static_cast<std::size_t>(first - all.begin()), static_cast<std::size_t>(last - first));
 }
 
 std::size_t modelIndex(std::string_view model)
