@@ -208,6 +208,15 @@ const ReaderCase kCases[] = {
           },
             {}, {1, 5, 0, 0}, {}}},
         {}, {}},
+    {"a ship name with quotes and commas reads whole from between its quotes",
+        "CREATE_SHIP  Q1,CorvetteMd,\"Dreadnaught \"Q\", the 2nd\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n\r\n",
+        {{[](R& r) {
+              r.sceneName = "Q1";
+              r.shipName = "Dreadnaught \"Q\", the 2nd";
+          },
+            kNoOrder, {1, 3, 0, 0}, {}}},
+        {}, {}},
     {"a ship name whose end cannot be told",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"A\",CORVETTE,NAVY,\"B\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n\r\n",
