@@ -76,6 +76,7 @@ struct ShipRead {
     ShipLines lines;
     std::vector<ReadMessage> messages; // in line order
 
+    // Then the request is not the ship's: use none of it.
     bool hasErrors() const;
 };
 
