@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "output_file.h"
 #include "resolver.h"
+#include "script_table.h"
 #include "script_writer.h"
 #include "table_input.h"
 
@@ -240,6 +241,8 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
             return kExitError;
         }
     }
+    if (options.toTable)
+        return writeTableOfScript(*input, *script, messages);
     return writeFleet(*input, script, map, options, messages);
 }
 

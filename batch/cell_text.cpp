@@ -1,57 +1,13 @@
 #include "cell_text.h"
 
 #include "line_breaks.h"
+#include "utf8_text.h"
 
 #include <array>
 #include <cstdint>
 
 namespace valdrek::batch {
 namespace {
-
-constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
-
-struct Decoded {
-    char32_t codePoint; // kNotUtf8 for a byte that starts no valid sequence
-    std::size_t length;
-};
-
-// One UTF-8 sequence at the front of a non-empty text; overlong forms,
-// surrogates and values past U+10FFFF are not UTF-8.
-Decoded decodeFront(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {kNotUtf8, 1};
-    }
-    if (text.size() < length)
-        return {kNotUtf8, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return {kNotUtf8, 1};
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return {kNotUtf8, 1};
-    return {codePoint, length};
-}
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -83,7 +39,7 @@ CellFault cellFault(std::string_view text)
             ++i;
             continue;
         }
-        const Decoded decoded = decodeFront(text.substr(i));
+        const Utf8Sequence decoded = decodeUtf8Front(text.substr(i));
         if (decoded.codePoint == kNotUtf8)
             return CellFault::notUtf8;
         if (endsLine(decoded.codePoint))
@@ -112,7 +68,7 @@ std::string quoted(std::string_view text)
             ++i;
             continue;
         }
-        const Decoded decoded = decodeFront(text.substr(i));
+        const Utf8Sequence decoded = decodeUtf8Front(text.substr(i));
         if (decoded.codePoint == kNotUtf8)
             appendHex(out, "\\x", static_cast<unsigned char>(c), 2);
         else if (c == '\t')

@@ -44,6 +44,8 @@ template <class Predicate> std::string joinNames(Predicate wanted)
 
 } // namespace
 
+std::span<const Column> columns() { return kColumns; }
+
 const Column* findColumn(std::string_view name)
 {
     const auto* found = std::find_if(kColumns.begin(), kColumns.end(), [&](const Column& c) { return c.name == name; });

@@ -2,6 +2,7 @@
 
 #include "ship_request.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@ struct Column {
 };
 
 const Column* findColumn(std::string_view name); // exact, case-sensitive
+std::span<const Column> columns(); // in table order
 
 // "shipType, allegiance, ..." in table order, for messages and --help.
 std::string columnNameList();

@@ -61,9 +61,17 @@ std::string footer()
           "draws both ships in x-y, x-z and y-z views, the patcom's order as an arrow towards Base1;\n"
           "a ship with a coordinate that is not a number is listed under the views. Without -o only\n"
           "the picture is written.\n\n"
-          "Messages name rows by their line in the file: the header is row 1, the first ship row 2.\n"
-          "Exit status: 0 when the script or the map was written (warnings may have been given), 2 on\n"
-          "any error; then nothing is written to standard output and the files are left as they were.";
+          "Messages name rows by their line in the file: the header is row 1, the first ship row 2.\n\n"
+          "With --to-table it goes the other way: INPUT is a mission script, and the output is the table\n"
+          "of every ship Valdrek wrote in it, one row per ship in script order, every column above, as\n"
+          "CSV in UTF-8 with a byte-order mark. Fed back, the table writes the same regloads and ship\n"
+          "texts. A field the script does not tell (a hulk's allegiance, the order of a ship without\n"
+          "one) gets a value the table takes without a warning. Messages name the script's lines; the\n"
+          "lines that belong to no ship are counted in one warning.\n"
+          "  valdrek-batch --to-table mission.txt -o fleet.csv\n\n"
+          "Exit status: 0 when the script, the table or the map was written (warnings may have been\n"
+          "given), 2 on any error; then nothing is written to standard output and the files are left as\n"
+          "they were.";
 }
 
 struct SeparatorName {
@@ -89,22 +97,27 @@ std::unique_ptr<CLI::App> makeApp(Options& options)
 {
     auto app = std::make_unique<CLI::App>(
         "Writes the mission script of a whole fleet: one table row per ship, each as the Valdrek window\n"
-        "would write it, the regloads first.",
+        "would write it, the regloads first; with --to-table, the table of a script's ships.",
         "valdrek-batch");
     app->add_flag("--strict", options.strict, "Treat every warning as an error");
-    app->add_option(
-           "-o,--output", options.output, "Write the script to FILE, whole or not at all; - is standard output")
+    CLI::Option* toTable = app->add_flag(
+        "--to-table", options.toTable, "Read a mission script and write the table of its ships instead");
+    app->add_option("-o,--output", options.output,
+           "Write the script (the table, with --to-table) to FILE, whole or not at all; - is standard output")
         ->option_text("FILE");
     app->add_option(
            "--map", options.map, "Draw the fleet as an SVG picture in FILE, whole or not at all; - is standard output")
-        ->option_text("FILE");
+        ->option_text("FILE")
+        ->excludes(toTable);
     app->add_option("--separator", options.separator, "comma, semicolon or tab, instead of the header's")
         ->transform(CLI::Validator(separatorFromName, "SEP"))
-        ->option_text("SEP");
+        ->option_text("SEP")
+        ->excludes(toTable);
     app->add_option(
-           "--encoding", options.encoding, "The encoding of a table without a byte-order mark, e.g. windows-1252")
+           "--encoding", options.encoding, "The encoding of an input without a byte-order mark, e.g. windows-1252")
         ->option_text("NAME");
-    app->add_option("INPUT", options.input, "The CSV table; - or none is standard input")->type_name("");
+    app->add_option("INPUT", options.input, "The CSV table (the script, with --to-table); - or none is standard input")
+        ->type_name("");
     app->set_version_flag("--version", "valdrek-batch " VALDREK_VERSION);
     app->footer(footer());
     app->failure_message([](const CLI::App*, const CLI::Error& e) {

@@ -11,6 +11,7 @@ inline constexpr int kExitError = 2;
 
 struct Options {
     bool strict = false;
+    bool toTable = false; // read a script, write the table of its ships
     std::optional<std::string> output; // -o FILE
     std::optional<std::string> map; // --map FILE
     std::optional<std::string> input;

@@ -23,6 +23,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(MessageKind::fie
     "blank rows",
     "sceneNames used by an earlier row",
     "orders on the player's ship",
+    "the script's ships",
+    "the script's lines",
 };
 
 std::string aboutKind(std::size_t kind)

@@ -25,6 +25,8 @@ enum class MessageKind {
     blankRow,
     sceneNameUsed,
     orderOnPlayerShip,
+    scriptShip, // what reading a script found in a ship
+    scriptLine, // and in lines of no single ship
     fieldCheck, // then one kind per RequestField
 };
 

@@ -1,12 +1,12 @@
 #include "composer.h"
+#include "expected_text.h"
 #include "fleet.h"
 #include "fleet_map.h"
+#include "fuzzed_request.h"
 #include "reference_resolution.h"
 #include "resolver.h"
-#include "script_reader.h"
 
 #include <expat.h>
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,15 +18,9 @@
 namespace valdrek::fuzz {
 namespace {
 
-constexpr std::size_t kMaxText = 4096;
-
 constexpr std::string ShipRequest::*kTextFields[] = {&ShipRequest::shipType, &ShipRequest::allegiance,
     &ShipRequest::order, &ShipRequest::sceneName, &ShipRequest::shipName, &ShipRequest::coordX, &ShipRequest::coordY,
     &ShipRequest::coordZ, &ShipRequest::angleX, &ShipRequest::angleY, &ShipRequest::angleZ, &ShipRequest::targetName};
-
-constexpr bool ShipRequest::*kFlags[] = {&ShipRequest::jumpIn, &ShipRequest::indestructible, &ShipRequest::venting,
-    &ShipRequest::playerShip, &ShipRequest::indieTextures, &ShipRequest::insertOrder, &ShipRequest::hulk,
-    &ShipRequest::undetectable, &ShipRequest::indieTexturesEnabled, &ShipRequest::hulkEnabled};
 
 // Option lines in the order they are written, with the field that turns each on.
 constexpr std::pair<bool ShipRequest::*, const char*> kOptionLines[] = {
@@ -43,57 +37,6 @@ void require(bool holds, const char* what)
         std::fprintf(stderr, "check failed: %s\n", what);
         std::abort();
     }
-}
-
-// List texts reach the catalogue's rows; near misses and free text reach
-// the fall-throughs.
-std::string listOrTyped(FuzzedDataProvider& in, std::span<const char* const> listed)
-{
-    switch (in.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-        return listed[in.ConsumeIntegralInRange<std::size_t>(0, listed.size() - 1)];
-    case 1:
-        return listed[in.ConsumeIntegralInRange<std::size_t>(0, listed.size() - 1)] + in.ConsumeRandomLengthString(3);
-    default:
-        return in.ConsumeRandomLengthString(kMaxText);
-    }
-}
-
-// Mostly numbers, with zeros around the point more often than other digits.
-std::string coordinateText(FuzzedDataProvider& in)
-{
-    if (in.ConsumeIntegralInRange(0, 3) == 0)
-        return in.ConsumeRandomLengthString(kMaxText);
-    const char* const signs[] = {"", "+", "-"};
-    std::string text = signs[in.ConsumeIntegralInRange(0, 2)];
-    const auto addDigits = [&] {
-        for (int n = in.ConsumeIntegralInRange(0, 24); n > 0; --n) {
-            const int digit = in.ConsumeIntegralInRange(0, 14);
-            text += digit > 9 ? '0' : static_cast<char>('0' + digit);
-        }
-    };
-    addDigits();
-    if (in.ConsumeIntegralInRange(0, 3) != 0)
-        text += '.';
-    addDigits();
-    return text;
-}
-
-ShipRequest makeRequest(std::span<const std::uint8_t> data)
-{
-    FuzzedDataProvider in(data.data(), data.size());
-    ShipRequest r;
-    for (bool ShipRequest::*flag : kFlags)
-        r.*flag = in.ConsumeBool();
-    r.shipType = listOrTyped(in, kShipTypeTexts);
-    r.allegiance = listOrTyped(in, kAllegianceTexts);
-    r.order = listOrTyped(in, kOrderTexts);
-    for (std::string ShipRequest::*coordinate : {&ShipRequest::coordX, &ShipRequest::coordY, &ShipRequest::coordZ})
-        r.*coordinate = coordinateText(in);
-    for (std::string ShipRequest::*text : {&ShipRequest::sceneName, &ShipRequest::shipName, &ShipRequest::angleX,
-             &ShipRequest::angleY, &ShipRequest::angleZ, &ShipRequest::targetName})
-        r.*text = in.ConsumeRandomLengthString(kMaxText);
-    return r;
 }
 
 void checkResolution(const ShipResolution& actual, const ReferenceResolution& expected)
@@ -115,7 +58,7 @@ void checkResolution(const ShipResolution& actual, const ReferenceResolution& ex
 
 void checkRegload(std::string_view text, const ReferenceResolution& r)
 {
-    ScriptReader read("regload", text);
+    ExpectedText read("regload", text);
     if (r.writeTextureLines) {
         const std::string_view folder = "\\psg\\resource\\art\\textures\\indieships\\";
         read.expect({"LOADMAP  \"INDEX_TOP\",\"", folder, r.textureTop, "\"\r\n"});
@@ -127,7 +70,7 @@ void checkRegload(std::string_view text, const ReferenceResolution& r)
 
 void checkShip(std::string_view text, const ShipRequest& q, const ReferenceResolution& r)
 {
-    ScriptReader read("ship", text);
+    ExpectedText read("ship", text);
     read.expect({"CREATE_SHIP  ", q.sceneName, ",", r.model, ",\"", q.shipName, "\",", r.classKeyword, ",",
         r.factionKeyword, ","});
     read.expectCoordinate(q.coordX);

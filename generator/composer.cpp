@@ -2,16 +2,19 @@
 
 #include "catalogue.h"
 #include "coordinate.h"
+#include "script_format.h"
 #include "text_builder.h"
 
 namespace valdrek {
 namespace {
 
+using namespace script_format;
+
 constexpr std::string_view Q = "\"";
 
 void addTextureLine(TextBuilder& text, std::string_view index, std::string_view file)
 {
-    text << "LOADMAP  " << Q << index << Q << "," << Q << "\\psg\\resource\\art\\textures\\indieships\\" << file << Q
+    text << kLoadmap << Q << index << Q << "," << Q << "\\psg\\resource\\art\\textures\\indieships\\" << file << Q
          << kLineBreak;
 }
 
@@ -28,7 +31,7 @@ std::string regloadText(const ShipResolution& resolution)
         addTextureLine(text, "INDEX_TOP", resolution.textureTop);
         addTextureLine(text, "INDEX_BOT", resolution.textureBottom);
     }
-    text << "REGLOAD  " << resolution.model << "," << Q << "\\psg\\resource\\shapes\\" << resolution.lwoFile << Q
+    text << kRegload << resolution.model << "," << Q << "\\psg\\resource\\shapes\\" << resolution.lwoFile << Q
          << ",LWO2BRM";
     return text.build();
 }
@@ -36,7 +39,7 @@ std::string regloadText(const ShipResolution& resolution)
 std::string shipText(const ShipRequest& request, const ShipResolution& resolution)
 {
     TextBuilder text;
-    text << "CREATE_SHIP  " << request.sceneName << "," << resolution.model << "," << Q << request.shipName << Q << ","
+    text << kCreateShip << request.sceneName << "," << resolution.model << "," << Q << request.shipName << Q << ","
          << resolution.classKeyword << "," << resolution.factionKeyword << ",";
     addCoordinate(text, request.coordX);
     text << ",";
@@ -46,7 +49,7 @@ std::string shipText(const ShipRequest& request, const ShipResolution& resolutio
     text << "," << request.angleX << "," << request.angleY << "," << request.angleZ << kLineBreak;
 
     if (!resolution.isHulk)
-        text << "#INCLUDE     " << resolution.shapeInclude << kLineBreak;
+        text << kInclude << resolution.shapeInclude << kLineBreak;
 
     for (const catalogue::OptionCommand& option : catalogue::optionCommands()) {
         if (request.*option.field)
@@ -55,9 +58,9 @@ std::string shipText(const ShipRequest& request, const ShipResolution& resolutio
     text << kLineBreak;
 
     if (request.insertOrder) {
-        text << "ORDER  1,0,LASTSHIP," << Q << resolution.behaviour << Q << ",0,0,50,50,0" << kLineBreak;
+        text << kOrderStart << resolution.behaviour << kOrderEnd << kLineBreak;
         if (!request.targetName.empty())
-            text << resolution.targetKeyword << "  LASTSHIP," << request.targetName;
+            text << resolution.targetKeyword << kTargetMiddle << request.targetName;
     }
     return text.build();
 }

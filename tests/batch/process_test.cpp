@@ -158,6 +158,24 @@ TEST_F(Process, ErrorLeavesOutputFileUntouched)
     }
 }
 
+TEST_F(Process, ScriptToTableReplacesTheTableWholeOrLeavesItUntouched)
+{
+    write("fleet.csv", "the table of an earlier run\r\n");
+    write("mission.txt", kGoodScript);
+    EXPECT_EQ(run("--to-table mission.txt -o fleet.csv"), 0);
+    EXPECT_EQ(read("fleet.csv").substr(0, 12), "\xEF\xBB\xBFshipType,");
+    EXPECT_NE(read("fleet.csv").find("\r\ntug,Navy,T1,"), std::string::npos);
+
+    write("fleet.csv", "the table of an earlier run\r\n");
+    write("mission.txt", std::string(kGoodScript) + "CREATE_SHIP  T2,StationMd,\"S\",STATION,NAVY,0,0,0,0,0,0\r\n");
+    EXPECT_EQ(run("--to-table mission.txt -o fleet.csv"), 2);
+    EXPECT_EQ(read("fleet.csv"), "the table of an earlier run\r\n");
+    EXPECT_EQ(
+        read("stderr"), "valdrek-batch: mission.txt:6: shipType: error: Valdrek writes no model \"StationMd\".\n");
+    EXPECT_EQ(folderContents(), (Names{"fleet.csv", "mission.txt", "stderr", "stdout"}))
+        << "no temporary file is left behind";
+}
+
 TEST_F(Process, ErrorWritesNothingToStandardOutput)
 {
     write("fleet.csv", kBadTable);

@@ -54,9 +54,9 @@ TEST(FormDefinition, TabOrderVisitsEveryControlThatTakesTheFocusOnce)
 // The front ends look these up by name when they wire the form.
 TEST(FormDefinition, InterlockAndPassTargetsNameControlsOfTheirKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> named{
-        {"Combo3", ControlKind::DropDown}, {"Text8", ControlKind::TextBox}, {"Label4", ControlKind::Label},
-        {"Label5", ControlKind::Label}, {kHulkBox, ControlKind::CheckBox}, {kPassTargets.regload, ControlKind::ScriptBox},
+    const std::vector<std::pair<std::string_view, ControlKind>> named{{"Combo3", ControlKind::DropDown},
+        {"Text8", ControlKind::TextBox}, {"Label4", ControlKind::Label}, {"Label5", ControlKind::Label},
+        {kHulkBox, ControlKind::CheckBox}, {kPassTargets.regload, ControlKind::ScriptBox},
         {kPassTargets.ship, ControlKind::ScriptBox}, {kPassTargets.targetCaption, ControlKind::Label},
         {kPassTargets.indieBox, ControlKind::CheckBox}};
     for (const auto& [name, kind] : named) {

@@ -11,7 +11,8 @@ namespace {
 const ControlDefinition* control(std::string_view name)
 {
     const auto table = controlTable();
-    const auto row = std::find_if(table.begin(), table.end(), [&](const ControlDefinition& c) { return name == c.name; });
+    const auto row
+        = std::find_if(table.begin(), table.end(), [&](const ControlDefinition& c) { return name == c.name; });
     return row == table.end() ? nullptr : &*row;
 }
 
@@ -19,10 +20,18 @@ TEST(RequestSources, EveryTextFieldIsReadFromOneInputOfTheForm)
 {
     // Field, the control it is read from: each pair as the form reads it.
     const std::pair<RequestField, std::string_view> expected[] = {
-        {RequestField::shipType, "Combo1"}, {RequestField::allegiance, "Combo2"}, {RequestField::order, "Combo3"},
-        {RequestField::sceneName, "Text3"}, {RequestField::shipName, "Text2"}, {RequestField::coordX, "coordx"},
-        {RequestField::coordY, "coordy"}, {RequestField::coordZ, "coordz"}, {RequestField::angleX, "Anglex"},
-        {RequestField::angleY, "Angley"}, {RequestField::angleZ, "Anglez"}, {RequestField::targetName, "Text8"},
+        {RequestField::shipType, "Combo1"},
+        {RequestField::allegiance, "Combo2"},
+        {RequestField::order, "Combo3"},
+        {RequestField::sceneName, "Text3"},
+        {RequestField::shipName, "Text2"},
+        {RequestField::coordX, "coordx"},
+        {RequestField::coordY, "coordy"},
+        {RequestField::coordZ, "coordz"},
+        {RequestField::angleX, "Anglex"},
+        {RequestField::angleY, "Angley"},
+        {RequestField::angleZ, "Anglez"},
+        {RequestField::targetName, "Text8"},
     };
     ASSERT_EQ(textSources().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -38,9 +47,9 @@ TEST(RequestSources, EveryTextFieldIsReadFromOneInputOfTheForm)
 
 TEST(RequestSources, EachBoxValueLandsInItsOwnField)
 {
-    const bool ShipRequest::*const fields[] = {&ShipRequest::jumpIn, &ShipRequest::indestructible,
-        &ShipRequest::venting, &ShipRequest::playerShip, &ShipRequest::indieTextures, &ShipRequest::insertOrder,
-        &ShipRequest::hulk, &ShipRequest::undetectable};
+    const bool ShipRequest::*const fields[]
+        = {&ShipRequest::jumpIn, &ShipRequest::indestructible, &ShipRequest::venting, &ShipRequest::playerShip,
+            &ShipRequest::indieTextures, &ShipRequest::insertOrder, &ShipRequest::hulk, &ShipRequest::undetectable};
     ASSERT_EQ(boxSources().size(), std::size(fields));
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const BoxSource& source = boxSources()[i];
@@ -52,9 +61,7 @@ TEST(RequestSources, EachBoxValueLandsInItsOwnField)
     }
     // The pass reads the enabled state of these two boxes only.
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        const auto enabled = i == 4 ? &ShipRequest::indieTexturesEnabled
-            : i == 6                ? &ShipRequest::hulkEnabled
-                                    : nullptr;
+        const auto enabled = i == 4 ? &ShipRequest::indieTexturesEnabled : i == 6 ? &ShipRequest::hulkEnabled : nullptr;
         EXPECT_EQ(boxSources()[i].enabled, enabled) << boxSources()[i].control;
     }
 }

@@ -9,8 +9,8 @@ namespace {
 
 TEST(TextBuilder, HoldsAnyNumberOfPieces)
 {
-    for (const std::size_t pieces : {std::size_t{0}, std::size_t{1}, TextBuilder::kRoom, TextBuilder::kRoom + 1,
-             3 * TextBuilder::kRoom + 7}) {
+    for (const std::size_t pieces :
+        {std::size_t{0}, std::size_t{1}, TextBuilder::kRoom, TextBuilder::kRoom + 1, 3 * TextBuilder::kRoom + 7}) {
         TextBuilder text;
         std::string expected;
         for (std::size_t i = 0; i < pieces; ++i) {

@@ -4,6 +4,7 @@
 
 #include "check_box.h"
 #include "drop_down.h"
+#include "form_words.h"
 #include "script_box.h"
 #include "single_line_edit.h"
 #include "window_driver.h"
@@ -30,17 +31,13 @@ constexpr int kStepsPerSession = 400;
 constexpr int kLongText = 40; // beyond this, sessions shorten texts rather than grow them
 constexpr std::array<int, 3> kListSizes = {11, 5, 6};
 
-// Typed texts: ordinary characters, the script's separators, a non-ASCII letter.
-const QString kAlphabet = QStringLiteral("abcxyzABC0123456789 .-+,\"\\_") + QChar(0xE9);
+using test::kCoordinateWords;
+using test::kDropDownWords;
 
-// Drop-down texts that matter: list entries, near misses, unknown words.
-const char* const kDropDownWords[]
-    = {"tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter", "Corvette", "corvette ",
-        "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates", "Attack target",
-        "Approach target", "Dock with target", "Collide with target", "Gun Platform", "Drift", "Wander", ""};
+const QString kAlphabet = QString::fromUtf8(test::kTypedAlphabet);
+
 const char* const kInputNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
     "Anglez", "Combo1", "Combo2", "Combo3"};
-const char* const kCoordinateWords[] = {"3.5", "-0.25", ".5", "3.", "12", "-20", "1.5e3", "abc", "+1.5", "0.05"};
 
 std::string escaped(const std::string& text)
 {

@@ -7,9 +7,9 @@ namespace valdrek::fuzz {
 
 // Walks a generated text from its start, one expected piece at a time, and
 // stops the run at the first piece that is not where it belongs.
-class ScriptReader {
+class ExpectedText {
 public:
-    ScriptReader(std::string_view name, std::string_view text);
+    ExpectedText(std::string_view name, std::string_view text);
 
     void expect(std::string_view piece);
     void expect(std::initializer_list<std::string_view> pieces);

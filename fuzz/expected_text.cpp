@@ -1,4 +1,4 @@
-#include "script_reader.h"
+#include "expected_text.h"
 
 #include "decimal_oracle.h"
 
@@ -18,26 +18,26 @@ void printExcerpt(const char* label, std::string_view text)
 
 } // namespace
 
-ScriptReader::ScriptReader(std::string_view name, std::string_view text)
+ExpectedText::ExpectedText(std::string_view name, std::string_view text)
     : name_(name)
     , text_(text)
 {
 }
 
-void ScriptReader::expect(std::string_view piece)
+void ExpectedText::expect(std::string_view piece)
 {
     if (text_.substr(position_, piece.size()) != piece)
         fail("expected", piece);
     position_ += piece.size();
 }
 
-void ScriptReader::expect(std::initializer_list<std::string_view> pieces)
+void ExpectedText::expect(std::initializer_list<std::string_view> pieces)
 {
     for (std::string_view piece : pieces)
         expect(piece);
 }
 
-void ScriptReader::expectCoordinate(std::string_view metres)
+void ExpectedText::expectCoordinate(std::string_view metres)
 {
     if (!isPlainDecimal(metres)) {
         expect(metres);
@@ -51,13 +51,13 @@ void ScriptReader::expectCoordinate(std::string_view metres)
     position_ += written.size();
 }
 
-void ScriptReader::expectEnd()
+void ExpectedText::expectEnd()
 {
     if (position_ != text_.size())
         fail("expected the end of the text, not", text_.substr(position_));
 }
 
-void ScriptReader::fail(const char* label, std::string_view expected) const
+void ExpectedText::fail(const char* label, std::string_view expected) const
 {
     std::fprintf(stderr, "%.*s text is wrong at byte %zu\n", static_cast<int>(name_.size()), name_.data(), position_);
     printExcerpt(label, expected);

@@ -1,0 +1,200 @@
+#include "script_table.h"
+
+#include "cell_text.h"
+#include "columns.h"
+#include "command_line.h"
+#include "descriptor_io.h"
+#include "script_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace valdrek::batch {
+namespace {
+
+constexpr std::size_t kWriteSize = std::size_t{1} << 18;
+// So that Excel on Windows reads the table as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kRowEnd = "\r\n";
+
+std::string_view columnOf(const std::optional<RequestMember>& field)
+{
+    if (!field)
+        return {};
+    const auto all = columns();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Column& c) { return c.field == *field; });
+    return found == all.end() ? std::string_view{} : found->name;
+}
+
+bool needsQuotes(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+void appendCell(std::string& row, std::string_view text)
+{
+    if (!needsQuotes(text)) {
+        row += text;
+        return;
+    }
+    row += '"';
+    for (const char c : text) {
+        if (c == '"')
+            row += '"';
+        row += c;
+    }
+    row += '"';
+}
+
+struct FaultReport {
+    CellFault fault;
+    MessageKind kind;
+};
+
+constexpr FaultReport kFaultKinds[] = {
+    {CellFault::notUtf8, MessageKind::notUtf8},
+    {CellFault::lineBreak, MessageKind::lineBreak},
+    {CellFault::controlCharacter, MessageKind::controlCharacter},
+};
+
+// The rows go to the output's scratch file as they come; the header is the head written last.
+class TableRows {
+public:
+    explicit TableRows(int file)
+        : file_(file)
+    {
+        rows_.reserve(kWriteSize * 2);
+    }
+
+    // Whether every text of the form can stand in a cell the batch reads back; each that cannot is reported.
+    bool fits(const ShipRead& ship, Messages& messages) const
+    {
+        bool fits = true;
+        for (const Column& column : columns()) {
+            const auto* text = std::get_if<std::string ShipRequest::*>(&column.field);
+            if (!text)
+                continue;
+            const std::string& cell = ship.request.**text;
+            const CellFault fault = cellFault(cell);
+            if (fault == CellFault::none)
+                continue;
+            fits = false;
+            const auto* report = std::find_if(std::begin(kFaultKinds), std::end(kFaultKinds),
+                [fault](const FaultReport& r) { return r.fault == fault; });
+            messages.error(report->kind, {ship.lines.first, column.name},
+                [&] { return quoted(cell) + ": a table cell holds one line of text with no control character."; });
+        }
+        return fits;
+    }
+
+    void add(const ShipRequest& request)
+    {
+        bool first = true;
+        for (const Column& column : columns()) {
+            if (!first)
+                rows_ += ',';
+            first = false;
+            if (const auto* text = std::get_if<std::string ShipRequest::*>(&column.field))
+                appendCell(rows_, request.**text);
+            else
+                rows_ += request.*std::get<bool ShipRequest::*>(column.field) ? '1' : '0';
+        }
+        rows_ += kRowEnd;
+        if (rows_.size() >= kWriteSize)
+            writeOut();
+    }
+
+    // Returns the errno of a failed write, or 0.
+    int finish()
+    {
+        writeOut();
+        return error_;
+    }
+
+    static std::string head()
+    {
+        std::string head(kByteOrderMark);
+        bool first = true;
+        for (const Column& column : columns()) {
+            if (!first)
+                head += ',';
+            first = false;
+            head += column.name;
+        }
+        return head += kRowEnd;
+    }
+
+private:
+    void writeOut()
+    {
+        if (error_ == 0 && !writeAll(file_, rows_))
+            error_ = errno;
+        rows_.clear();
+    }
+
+    int file_;
+    int error_ = 0;
+    std::string rows_;
+};
+
+void report(const ReadMessage& message, MessageKind kind, Messages& messages)
+{
+    const Place place{message.line, columnOf(message.field)};
+    if (message.severity == ReadSeverity::error)
+        messages.error(kind, place, message.text);
+    else
+        messages.warning(kind, place, message.text);
+}
+
+} // namespace
+
+int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages)
+{
+    ScriptReader reader;
+    TableRows rows(output.scratch());
+    std::size_t ships = 0;
+    const auto takeReadings = [&] {
+        while (std::optional<ShipRead> ship = reader.nextShip()) {
+            ++ships;
+            for (const ReadMessage& message : ship->messages)
+                report(message, MessageKind::scriptShip, messages);
+            if (!ship->hasErrors() && rows.fits(*ship, messages) && !messages.hasErrors())
+                rows.add(ship->request);
+        }
+        for (const ReadMessage& message : reader.takeMessages())
+            report(message, MessageKind::scriptLine, messages);
+    };
+    for (std::string_view piece = input.read(); !piece.empty(); piece = input.read()) {
+        reader.feed(piece);
+        takeReadings();
+    }
+    if (input.failure()) {
+        messages.error(MessageKind::file, {}, *input.failure());
+        return kExitError;
+    }
+    reader.finish();
+    takeReadings();
+
+    if (const StrayLines stray = reader.strayLines(); stray.count > 0)
+        messages.warning(MessageKind::scriptLine, {stray.first, {}}, [&] {
+            return std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
+                + " to no ship, the first of them here: the table holds only the ships.";
+        });
+    if (ships == 0)
+        messages.warning(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
+    if (messages.hasErrors())
+        return kExitError;
+    if (const int error = rows.finish()) {
+        messages.fileError(output.name(), "Cannot write the table: " + std::string(std::strerror(error)) + '.');
+        return kExitError;
+    }
+    if (const std::optional<std::string> failure = output.write(TableRows::head())) {
+        messages.fileError(output.name(), *failure);
+        return kExitError;
+    }
+    return 0;
+}
+
+} // namespace valdrek::batch

@@ -1,0 +1,138 @@
+#include "run_batch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace valdrek::batch::test {
+namespace {
+
+constexpr const char* kHeader
+    = "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
+      "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable";
+
+// Every ship type kind the script tells apart: textures in the regload, the
+// indie variants, a hulk, the player's ship, orders with and without targets.
+const std::string kFleet = std::string(kHeader)
+    + "\n"
+      "tug,Indie,Tug1,Wavy Tug,10,-20,3.5,90,0,45,1,0,1,0,1,0,,,0,0\n"
+      "patcom,Alliance,Pat1,\"Patrol, One\",-0.25,.5,3.,0,0,0,0,0,0,0,1,1,Approach target,Base1,0,0\n"
+      "cruiser,Navy,Hulk1,Old Hulk,0,500,0,0,0,0,0,1,0,0,0,1,Gun Platform,,1,0\n"
+      "C-fighter,COSA,Me,Player One,12,0,0,0,0,0,0,0,0,1,0,0,,,1,1\n"
+      "destroyer,Navy,Uno1,Uno,0,0,0,0,0,0,0,0,0,0,1,1,Dock with target,Base1,0,0\n"
+      "COSA patcom,COSA,Drifter,Drifter,0.05,0,0,0,0,0,1,1,1,0,0,1,Drift,Base2,0,1\n";
+
+// The table the script of kFleet reads back as: the same ships, the coordinates as the metres that write them,
+// Neutral under the hulk, and no hulk tick on the player's ship, where the box does nothing.
+const std::string kFleetReadBack = "\xEF\xBB\xBF" + std::string(kHeader)
+    + "\r\n"
+      "tug,Indie,Tug1,Wavy Tug,10,-20,3.5,90,0,45,1,0,1,0,1,0,,,0,0\r\n"
+      "patcom,Alliance,Pat1,\"Patrol, One\",-0.25,0.5,3,0,0,0,0,0,0,0,1,1,Approach target,Base1,0,0\r\n"
+      "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,0,0,0,1,0,0,0,1,Gun Platform,,1,0\r\n"
+      "C-fighter,COSA,Me,Player One,12,0,0,0,0,0,0,0,0,1,0,0,,,0,1\r\n"
+      "destroyer,Navy,Uno1,Uno,0,0,0,0,0,0,0,0,0,0,1,1,Dock with target,Base1,0,0\r\n"
+      "COSA patcom,COSA,Drifter,Drifter,0.05,0,0,0,0,0,1,1,1,0,0,1,Drift,Base2,0,1\r\n";
+
+TEST(ToTable, TableToScriptToTableToScriptGivesTheSameScript)
+{
+    const Outcome script = runBatch({}, kFleet);
+    ASSERT_EQ(script.status, 0) << script.err;
+    ASSERT_EQ(script.err, "");
+
+    const Outcome table = runBatch({"--to-table"}, script.out);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.err, "");
+    EXPECT_EQ(table.out, kFleetReadBack);
+
+    const Outcome again = runBatch({}, table.out);
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(again.out, script.out);
+    EXPECT_EQ(runBatch({"--to-table"}, again.out).out, table.out);
+}
+
+struct MessageCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string script;
+    int status;
+    const char* table; // nothing on any error
+    const char* messages;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kCorvetteRegload = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n";
+const std::string kMission = kCorvetteRegload
+    + "\r\n"
+      "CREATE_SHIP  A,CorvetteMd,\"One\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+      "#INCLUDE     corvette.shp\r\n"
+      "SETAI  LASTSHIP,3\r\n"
+      "\r\n"
+      "// more of the mission\r\n"
+      "WAIT  5\r\n";
+const std::string kCorvetteRow = "corvette,Navy,A,One,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\r\n";
+const std::string kOneCorvetteTable = "\xEF\xBB\xBF" + std::string(kHeader) + "\r\n" + kCorvetteRow;
+
+const MessageCase kMessageCases[] = {
+    {"lines of the mission are summed up, a line inside a ship is named", {"--to-table"}, kMission, 0,
+        kOneCorvetteTable.c_str(),
+        "valdrek-batch: <stdin>:5: warning: Valdrek writes no such line in a ship's text: a table cannot hold it, "
+        "and writing the ship again loses it.\n"
+        "valdrek-batch: <stdin>:7: warning: 2 lines belong to no ship, the first of them here: the table holds "
+        "only the ships.\n"},
+    {"strict makes them errors", {"--strict", "--to-table"}, kMission, 2, "",
+        "valdrek-batch: <stdin>:5: error: Valdrek writes no such line in a ship's text: a table cannot hold it, "
+        "and writing the ship again loses it.\n"
+        "valdrek-batch: <stdin>:7: error: 2 lines belong to no ship, the first of them here: the table holds only "
+        "the ships.\n"},
+    {"a model Valdrek does not write", {"--to-table"},
+        kCorvetteRegload + "CREATE_SHIP  B,StationMd,\"Base\",STATION,NAVY,000,000,000,0,0,0\r\n\r\n", 2, "",
+        "valdrek-batch: <stdin>:2: shipType: error: Valdrek writes no model \"StationMd\".\n"
+        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "the ships.\n"},
+    {"a text no table cell holds", {"--to-table"},
+        "CREATE_SHIP  A,CorvetteMd,\"O\tne\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
+        "valdrek-batch: <stdin>:1: shipName: error: \"O\\tne\": a table cell holds one line of text with no control "
+        "character.\n"},
+    {"a script in Windows-1252", {"--to-table", "--encoding", "windows-1252"},
+        "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 0,
+        "\xEF\xBB\xBF"
+        "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
+        "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable\r\n"
+        "corvette,Navy,A,Caf\xC3\xA9,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\r\n",
+        ""},
+    {"the same without the encoding", {"--to-table"},
+        "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
+        "valdrek-batch: <stdin>:1: error: The line is not UTF-8 text: name the script's encoding, or save it as "
+        "UTF-8.\n"
+        "valdrek-batch: <stdin>:2: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "the ships.\n"
+        "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
+    {"no ship at all", {"--to-table"}, "WAIT  5\r\n", 0,
+        "\xEF\xBB\xBF"
+        "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
+        "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable\r\n",
+        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "the ships.\n"
+        "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
+    {"the separator is the table's to read, not to write", {"--to-table", "--separator", "tab"}, kMission, 2, "",
+        "valdrek-batch: error: --to-table excludes --separator\nRun with --help for more information.\n"},
+};
+
+class ToTableMessages : public testing::TestWithParam<MessageCase> { };
+
+TEST_P(ToTableMessages, AreInTheProgramsFormAndNameTheScriptsLines)
+{
+    const MessageCase& c = GetParam();
+    const Outcome outcome = runBatch(c.args, c.script);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.table);
+    EXPECT_EQ(outcome.err, c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ToTableMessages, testing::ValuesIn(kMessageCases),
+    [](const testing::TestParamInfo<MessageCase>& info) { return testName(info.param.name); });
+
+} // namespace
+} // namespace valdrek::batch::test
