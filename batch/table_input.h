@@ -47,6 +47,7 @@ private:
     void dropUsed();
     void takeByteOrderMark();
     std::string_view convert(bool atEnd);
+    int convertInto(char** in, std::size_t* inLeft);
 
     std::istream* stream_ = nullptr;
     int fd_ = -1;
