@@ -73,22 +73,33 @@ void CsvReader::dropHandedOut()
 void CsvReader::readPiece()
 {
     const std::string_view text = input_.read();
-    if (!separatorChosen_) {
-        // The header row decides the separator, so it is gathered whole
-        // first, however small the pieces the input comes in.
-        start_.append(text);
-        const bool headerComplete = text.find_first_of("\r\n") != std::string_view::npos;
-        if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
-            return;
-        separatorChosen_ = true;
-        csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
-        parse(start_);
-        start_ = std::string();
-    } else {
+    if (separatorChosen_)
         parse(text);
-    }
+    else
+        gatherHeader(text);
     if (text.empty() && !ended_)
         finish();
+}
+
+// The header row decides the separator, so it is gathered whole first,
+// however small the pieces the input comes in. The blank lines before it
+// read the same with any separator and go to the parser at once.
+void CsvReader::gatherHeader(std::string_view text)
+{
+    std::string_view rest = text;
+    if (start_.empty()) {
+        const std::size_t blankLines = std::min(rest.find_first_not_of("\r\n"), rest.size());
+        parse(rest.substr(0, blankLines));
+        rest.remove_prefix(blankLines);
+    }
+    start_.append(rest);
+    const bool headerComplete = !start_.empty() && rest.find_first_of("\r\n") != std::string_view::npos;
+    if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
+        return;
+    separatorChosen_ = true;
+    csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
+    parse(start_);
+    start_ = std::string();
 }
 
 void CsvReader::parse(std::string_view text)

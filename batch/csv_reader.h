@@ -29,7 +29,7 @@ struct CsvFailure {
     std::string message;
 };
 
-// Picks the separator from the text the table begins with.
+// Picks the separator from the text that begins with the table's header row.
 using SeparatorChoice = std::function<char(std::string_view start)>;
 
 // Hands out the records of RFC 4180 CSV (LF, CR LF or CR rows) one at a time,
@@ -64,6 +64,7 @@ private:
     void addCell(std::string_view text);
     void endRecord(int terminator);
     void readPiece();
+    void gatherHeader(std::string_view text);
     void parse(std::string_view text);
     void finish();
     void dropHandedOut();
@@ -74,7 +75,7 @@ private:
     SeparatorChoice chooseSeparator_;
     csv_parser parser_;
     bool separatorChosen_ = false;
-    std::string start_; // the table's first text, until it holds the header row
+    std::string start_; // the table's text from its header row on, until it holds that row whole
     bool ended_ = false;
     std::optional<CsvFailure> failure_;
 

@@ -193,6 +193,7 @@ const ScriptCase kScriptCases[] = {
         "valdrek-batch: <stdin>:4: warning: Blank row: no ship is written for it.\n"},
     {"a blank row in a one-column table", {}, "sceneName\nA\n\nB\n", kCorvettesAAndB,
         "valdrek-batch: <stdin>:3: warning: Blank row: no ship is written for it.\n"},
+    {"a blank line before a semicolon header", {}, "\r\nsceneName;coordX\r\nA;7\r\n", kCorvetteAAt700, ""},
     {"a last character the decoder holds back until the end, with no final line break", {"--encoding", "CP1255"},
         "sceneName,shipName\r\nA,Tug\xE0",
         "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"
