@@ -49,6 +49,7 @@ std::optional<CsvRecord> CsvReader::next()
         return std::nullopt;
     const RecordSpan& record = records_[nextRecord_++];
     handedOut_.clear();
+    handedOut_.reserve(record.cellCount);
     for (std::size_t i = 0; i < record.cellCount; ++i) {
         const CellSpan& cell = cells_[record.firstCell + i];
         handedOut_.emplace_back(bytes_.data() + cell.offset, cell.size);
