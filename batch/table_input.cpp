@@ -145,7 +145,7 @@ std::string_view TableInput::read()
     }
 }
 
-// The buffer is managed by hand: a string would clear every piece before it is read into.
+// The buffers are managed by hand: a string would clear every piece before it is written into.
 void TableInput::readMore()
 {
     if (ended_)
@@ -173,7 +173,7 @@ void TableInput::dropUsed()
 
 std::string_view TableInput::convert(bool atEnd)
 {
-    text_.clear();
+    textSize_ = 0;
     char* in = raw_.get() + rawUsed_;
     std::size_t inLeft = rawSize_ - rawUsed_;
     int error = convertInto(&in, &inLeft);
@@ -185,27 +185,36 @@ std::string_view TableInput::convert(bool atEnd)
     if (error == EILSEQ || (error == EINVAL && atEnd))
         failure_ = "The table is not " + encoding_
             + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
-    return text_;
+    return {text_.get(), textSize_};
 }
 
-// Appends to text_ what iconv makes of the input (none: what it holds back).
-// Should the room still be short, it is made larger and the call repeated.
-// Returns 0 or what stopped the conversion.
+// Appends to the text what iconv makes of the input (none: what it holds
+// back). Should the room still be short, it is made larger and the call
+// repeated. Returns 0 or what stopped the conversion.
 int TableInput::convertInto(char** in, std::size_t* inLeft)
 {
-    std::size_t room = (inLeft ? *inLeft * kMostBytesPerInputByte : 0) + 16;
+    makeRoom(textSize_ + (inLeft ? *inLeft * kMostBytesPerInputByte : 0) + 16);
     for (;;) {
-        const std::size_t done = text_.size();
-        text_.resize(done + room);
-        char* out = text_.data() + done;
-        std::size_t outLeft = room;
+        char* out = text_.get() + textSize_;
+        std::size_t outLeft = textCapacity_ - textSize_;
         const std::size_t result = ::iconv(converter_, in, inLeft, &out, &outLeft);
         const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-        text_.resize(text_.size() - outLeft);
+        textSize_ = textCapacity_ - outLeft;
         if (error != E2BIG)
             return error;
-        room *= 2;
+        makeRoom(textCapacity_ * 2);
     }
+}
+
+void TableInput::makeRoom(std::size_t capacity)
+{
+    if (capacity <= textCapacity_)
+        return;
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (textSize_ != 0)
+        std::memcpy(larger.get(), text_.get(), textSize_);
+    text_ = std::move(larger);
+    textCapacity_ = capacity;
 }
 
 int openTableFile(const std::string& path, std::string& reason)
