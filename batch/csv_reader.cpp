@@ -21,6 +21,10 @@ int noSpaceCharacters(unsigned char) { return 0; }
 
 constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
+// The parser grows its cell buffer by this much at a time (its own default is
+// 128 bytes, which copies a long cell over and over).
+constexpr std::size_t kCellGrowth = std::size_t{1} << 16;
+
 } // namespace
 
 bool CsvRecord::blank() const
@@ -35,6 +39,7 @@ CsvReader::CsvReader(TableInput& input, SeparatorChoice chooseSeparator)
     // Every line ending is reported so that rows can be numbered by line.
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_space_func(&parser_, noSpaceCharacters);
+    csv_set_blk_size(&parser_, kCellGrowth);
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
