@@ -1,5 +1,6 @@
 #include "composer.h"
 #include "reference_resolution.h"
+#include "require.h"
 #include "resolver.h"
 #include "script_reader.h"
 
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -33,14 +32,6 @@ constexpr std::pair<bool ShipRequest::*, const char*> kOptionLines[] = {
     {&ShipRequest::playerShip, "PLAYER   LASTSHIP\r\n"},
     {&ShipRequest::undetectable, "NOCONTACT    LASTSHIP,ON\r\n"},
 };
-
-void require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // List texts reach the catalogue's rows; near misses and free text reach
 // the fall-throughs.
