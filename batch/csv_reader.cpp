@@ -56,8 +56,9 @@ std::optional<CsvRecord> CsvReader::next()
     handedOut_.clear();
     handedOut_.reserve(record.cellCount);
     for (std::size_t i = 0; i < record.cellCount; ++i) {
-        const CellSpan& cell = cells_[record.firstCell + i];
-        handedOut_.emplace_back(bytes_.data() + cell.offset, cell.size);
+        const std::size_t cell = record.firstCell + i;
+        const std::size_t begin = cellBegin(cell);
+        handedOut_.emplace_back(bytes_.data() + begin, cellEnds_[cell] - begin);
     }
     return CsvRecord{record.row, handedOut_};
 }
@@ -65,16 +66,17 @@ std::optional<CsvRecord> CsvReader::next()
 // Keeps only the cells of the record still open, so memory stays at one piece's worth.
 void CsvReader::dropHandedOut()
 {
-    const std::size_t keptFrom
-        = openRecordFirstCell_ < cells_.size() ? cells_[openRecordFirstCell_].offset : bytes_.size();
+    const std::size_t keptFrom = cellBegin(openRecordFirstCell_);
     bytes_.erase(0, keptFrom);
-    cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
-    for (CellSpan& cell : cells_)
-        cell.offset -= keptFrom;
+    cellEnds_.erase(cellEnds_.begin(), cellEnds_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
+    for (std::size_t& end : cellEnds_)
+        end -= keptFrom;
     openRecordFirstCell_ = 0;
     records_.clear();
     nextRecord_ = 0;
 }
+
+std::size_t CsvReader::cellBegin(std::size_t cell) const { return cell == 0 ? 0 : cellEnds_[cell - 1]; }
 
 void CsvReader::readPiece()
 {
@@ -137,21 +139,21 @@ void CsvReader::onRecordEnd(int terminator, void* self) { static_cast<CsvReader*
 
 void CsvReader::addCell(std::string_view text)
 {
-    cells_.push_back({bytes_.size(), text.size()});
     bytes_.append(text);
+    cellEnds_.push_back(bytes_.size());
     linesInCells_ += countLineBreaks(text);
 }
 
 void CsvReader::endRecord(int terminator)
 {
-    const std::size_t cellCount = cells_.size() - openRecordFirstCell_;
+    const std::size_t cellCount = cellEnds_.size() - openRecordFirstCell_;
     // The LF of a CR LF pair arrives as an empty record of its own.
     const bool secondHalfOfCrLf = terminator == CSV_LF && cellCount == 0 && lastTerminator_ == CSV_CR;
     // So does the end of a file whose last line has its line break.
     const bool endOfInput = terminator == -1 && cellCount == 0;
     if (!secondHalfOfCrLf && !endOfInput)
         records_.push_back({line_, openRecordFirstCell_, cellCount});
-    openRecordFirstCell_ = cells_.size();
+    openRecordFirstCell_ = cellEnds_.size();
     line_ += linesInCells_;
     linesInCells_ = 0;
     if ((terminator == CSV_CR || terminator == CSV_LF) && !secondHalfOfCrLf)

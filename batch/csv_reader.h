@@ -49,10 +49,6 @@ public:
     const std::optional<CsvFailure>& failure() const { return failure_; }
 
 private:
-    struct CellSpan {
-        std::size_t offset;
-        std::size_t size;
-    };
     struct RecordSpan {
         std::size_t row;
         std::size_t firstCell;
@@ -68,6 +64,7 @@ private:
     void parse(std::string_view text);
     void finish();
     void dropHandedOut();
+    std::size_t cellBegin(std::size_t cell) const;
     void fail(std::string message);
     void failMalformed(std::string_view parseError);
 
@@ -81,7 +78,7 @@ private:
 
     // Cells of the records parsed but not yet handed out, then of the record in progress.
     std::string bytes_;
-    std::vector<CellSpan> cells_;
+    std::vector<std::size_t> cellEnds_; // in bytes_, where each cell ends and the next begins
     std::vector<RecordSpan> records_;
     std::size_t nextRecord_ = 0;
     std::size_t openRecordFirstCell_ = 0;
