@@ -21,6 +21,10 @@ int noSpaceCharacters(unsigned char) { return 0; }
 
 constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
+// The parser grows its cell buffer by this much at a time (its own default is
+// 128 bytes, which copies a long cell over and over).
+constexpr std::size_t kCellGrowth = std::size_t{1} << 16;
+
 } // namespace
 
 bool CsvRecord::blank() const
@@ -35,6 +39,7 @@ CsvReader::CsvReader(TableInput& input, SeparatorChoice chooseSeparator)
     // Every line ending is reported so that rows can be numbered by line.
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
     csv_set_space_func(&parser_, noSpaceCharacters);
+    csv_set_blk_size(&parser_, kCellGrowth);
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
@@ -49,9 +54,11 @@ std::optional<CsvRecord> CsvReader::next()
         return std::nullopt;
     const RecordSpan& record = records_[nextRecord_++];
     handedOut_.clear();
+    handedOut_.reserve(record.cellCount);
     for (std::size_t i = 0; i < record.cellCount; ++i) {
-        const CellSpan& cell = cells_[record.firstCell + i];
-        handedOut_.emplace_back(bytes_.data() + cell.offset, cell.size);
+        const std::size_t cell = record.firstCell + i;
+        const std::size_t begin = cellBegin(cell);
+        handedOut_.emplace_back(bytes_.data() + begin, cellEnds_[cell] - begin);
     }
     return CsvRecord{record.row, handedOut_};
 }
@@ -59,36 +66,48 @@ std::optional<CsvRecord> CsvReader::next()
 // Keeps only the cells of the record still open, so memory stays at one piece's worth.
 void CsvReader::dropHandedOut()
 {
-    const std::size_t keptFrom
-        = openRecordFirstCell_ < cells_.size() ? cells_[openRecordFirstCell_].offset : bytes_.size();
+    const std::size_t keptFrom = cellBegin(openRecordFirstCell_);
     bytes_.erase(0, keptFrom);
-    cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
-    for (CellSpan& cell : cells_)
-        cell.offset -= keptFrom;
+    cellEnds_.erase(cellEnds_.begin(), cellEnds_.begin() + static_cast<std::ptrdiff_t>(openRecordFirstCell_));
+    for (std::size_t& end : cellEnds_)
+        end -= keptFrom;
     openRecordFirstCell_ = 0;
     records_.clear();
     nextRecord_ = 0;
 }
 
+std::size_t CsvReader::cellBegin(std::size_t cell) const { return cell == 0 ? 0 : cellEnds_[cell - 1]; }
+
 void CsvReader::readPiece()
 {
     const std::string_view text = input_.read();
-    if (!separatorChosen_) {
-        // The header row decides the separator, so it is gathered whole
-        // first, however small the pieces the input comes in.
-        start_.append(text);
-        const bool headerComplete = text.find_first_of("\r\n") != std::string_view::npos;
-        if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
-            return;
-        separatorChosen_ = true;
-        csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
-        parse(start_);
-        start_ = std::string();
-    } else {
+    if (separatorChosen_)
         parse(text);
-    }
+    else
+        gatherHeader(text);
     if (text.empty() && !ended_)
         finish();
+}
+
+// The header row decides the separator, so it is gathered whole first,
+// however small the pieces the input comes in. The blank lines before it
+// read the same with any separator and go to the parser at once.
+void CsvReader::gatherHeader(std::string_view text)
+{
+    std::string_view rest = text;
+    if (start_.empty()) {
+        const std::size_t blankLines = std::min(rest.find_first_not_of("\r\n"), rest.size());
+        parse(rest.substr(0, blankLines));
+        rest.remove_prefix(blankLines);
+    }
+    start_.append(rest);
+    const bool headerComplete = !start_.empty() && rest.find_first_of("\r\n") != std::string_view::npos;
+    if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
+        return;
+    separatorChosen_ = true;
+    csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
+    parse(start_);
+    start_ = std::string();
 }
 
 void CsvReader::parse(std::string_view text)
@@ -120,21 +139,21 @@ void CsvReader::onRecordEnd(int terminator, void* self) { static_cast<CsvReader*
 
 void CsvReader::addCell(std::string_view text)
 {
-    cells_.push_back({bytes_.size(), text.size()});
     bytes_.append(text);
+    cellEnds_.push_back(bytes_.size());
     linesInCells_ += countLineBreaks(text);
 }
 
 void CsvReader::endRecord(int terminator)
 {
-    const std::size_t cellCount = cells_.size() - openRecordFirstCell_;
+    const std::size_t cellCount = cellEnds_.size() - openRecordFirstCell_;
     // The LF of a CR LF pair arrives as an empty record of its own.
     const bool secondHalfOfCrLf = terminator == CSV_LF && cellCount == 0 && lastTerminator_ == CSV_CR;
     // So does the end of a file whose last line has its line break.
     const bool endOfInput = terminator == -1 && cellCount == 0;
     if (!secondHalfOfCrLf && !endOfInput)
         records_.push_back({line_, openRecordFirstCell_, cellCount});
-    openRecordFirstCell_ = cells_.size();
+    openRecordFirstCell_ = cellEnds_.size();
     line_ += linesInCells_;
     linesInCells_ = 0;
     if ((terminator == CSV_CR || terminator == CSV_LF) && !secondHalfOfCrLf)

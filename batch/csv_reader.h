@@ -29,7 +29,7 @@ struct CsvFailure {
     std::string message;
 };
 
-// Picks the separator from the text the table begins with.
+// Picks the separator from the text that begins with the table's header row.
 using SeparatorChoice = std::function<char(std::string_view start)>;
 
 // Hands out the records of RFC 4180 CSV (LF, CR LF or CR rows) one at a time,
@@ -49,10 +49,6 @@ public:
     const std::optional<CsvFailure>& failure() const { return failure_; }
 
 private:
-    struct CellSpan {
-        std::size_t offset;
-        std::size_t size;
-    };
     struct RecordSpan {
         std::size_t row;
         std::size_t firstCell;
@@ -64,9 +60,11 @@ private:
     void addCell(std::string_view text);
     void endRecord(int terminator);
     void readPiece();
+    void gatherHeader(std::string_view text);
     void parse(std::string_view text);
     void finish();
     void dropHandedOut();
+    std::size_t cellBegin(std::size_t cell) const;
     void fail(std::string message);
     void failMalformed(std::string_view parseError);
 
@@ -74,13 +72,13 @@ private:
     SeparatorChoice chooseSeparator_;
     csv_parser parser_;
     bool separatorChosen_ = false;
-    std::string start_; // the table's first text, until it holds the header row
+    std::string start_; // the table's text from its header row on, until it holds that row whole
     bool ended_ = false;
     std::optional<CsvFailure> failure_;
 
     // Cells of the records parsed but not yet handed out, then of the record in progress.
     std::string bytes_;
-    std::vector<CellSpan> cells_;
+    std::vector<std::size_t> cellEnds_; // in bytes_, where each cell ends and the next begins
     std::vector<RecordSpan> records_;
     std::size_t nextRecord_ = 0;
     std::size_t openRecordFirstCell_ = 0;

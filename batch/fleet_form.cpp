@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <variant>
 
 namespace valdrek::batch {
@@ -64,27 +65,33 @@ bool reportFault(std::string_view cell, std::string_view column, std::size_t row
     return false;
 }
 
-// The cells of the first line, as far as the text shows it.
-std::vector<std::string> firstLineCells(std::string_view text, char separator)
+// How many cells of the first line, as far as the text shows it, name a column.
+std::size_t columnsNamedInFirstLine(std::string_view text, char separator)
 {
-    std::vector<std::string> cells(1);
+    std::size_t count = 0;
+    std::string cell;
+    const auto endCell = [&] {
+        count += findColumn(cell) != nullptr;
+        cell.clear();
+    };
     bool inQuotes = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
             if (inQuotes && i + 1 < text.size() && text[i + 1] == '"')
-                cells.back() += text[++i];
+                cell += text[++i];
             else
                 inQuotes = !inQuotes;
         } else if (!inQuotes && c == separator) {
-            cells.emplace_back();
+            endCell();
         } else if (!inQuotes && (c == '\r' || c == '\n')) {
             break;
         } else {
-            cells.back() += c;
+            cell += c;
         }
     }
-    return cells;
+    endCell();
+    return count;
 }
 
 } // namespace
@@ -94,9 +101,7 @@ char detectSeparator(std::string_view tableStart)
     char best = ',';
     std::size_t bestCount = 0;
     for (const char separator : {',', ';', '\t'}) {
-        const std::vector<std::string> cells = firstLineCells(tableStart, separator);
-        const auto count = static_cast<std::size_t>(
-            std::count_if(cells.begin(), cells.end(), [](const std::string& name) { return findColumn(name); }));
+        const std::size_t count = columnsNamedInFirstLine(tableStart, separator);
         if (count > bestCount) {
             best = separator;
             bestCount = count;
@@ -108,6 +113,7 @@ char detectSeparator(std::string_view tableStart)
 std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages)
 {
     std::vector<const Column*> columns;
+    std::unordered_set<const Column*> named;
     bool usable = true;
     for (std::string_view name : header.cells) {
         const Column* column = findColumn(name);
@@ -115,7 +121,7 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
             messages.error(MessageKind::unknownColumn, {header.row, {}},
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
-        } else if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
+        } else if (!named.insert(column).second) {
             messages.error(
                 MessageKind::repeatedColumn, {header.row, column->name}, "The column is named twice: keep one.");
             usable = false;

@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 16;
 
+// The most UTF-8 any encoding iconv knows makes of one byte: TSCII's 0x82 is
+// four Tamil letters, twelve bytes. Room for a whole piece matters beyond
+// speed: glibc's TSCII decoder, stopped for room inside such a group, does
+// not resume it correctly.
+constexpr std::size_t kMostBytesPerInputByte = 12;
+
 struct ByteOrderMark {
     std::string_view bytes;
     std::string_view encoding; // empty: UTF-8, nothing to convert
@@ -139,7 +145,7 @@ std::string_view TableInput::read()
     }
 }
 
-// The buffer is managed by hand: a string would clear every piece before it is read into.
+// The buffers are managed by hand: a string would clear every piece before it is written into.
 void TableInput::readMore()
 {
     if (ended_)
@@ -167,20 +173,48 @@ void TableInput::dropUsed()
 
 std::string_view TableInput::convert(bool atEnd)
 {
-    // UTF-8 takes at most three bytes for every two of UTF-16 or one of a single-byte encoding.
-    text_.resize((rawSize_ - rawUsed_) * 3 + 4);
+    textSize_ = 0;
     char* in = raw_.get() + rawUsed_;
     std::size_t inLeft = rawSize_ - rawUsed_;
-    char* out = text_.data();
-    std::size_t outLeft = text_.size();
-    const std::size_t result = ::iconv(converter_, &in, &inLeft, &out, &outLeft);
-    text_.resize(text_.size() - outLeft);
+    int error = convertInto(&in, &inLeft);
     rawUsed_ = rawSize_ - inLeft;
+    // A decoder may hold back a character until it knows what follows; at the end nothing does.
+    if (atEnd && error == 0)
+        error = convertInto(nullptr, nullptr);
     // EINVAL: the piece ends inside a character, which the next piece completes.
-    if (result == static_cast<std::size_t>(-1) && (errno == EILSEQ || (errno == EINVAL && atEnd)))
+    if (error == EILSEQ || (error == EINVAL && atEnd))
         failure_ = "The table is not " + encoding_
             + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
-    return text_;
+    return {text_.get(), textSize_};
+}
+
+// Appends to the text what iconv makes of the input (none: what it holds
+// back). Should the room still be short, it is made larger and the call
+// repeated. Returns 0 or what stopped the conversion.
+int TableInput::convertInto(char** in, std::size_t* inLeft)
+{
+    makeRoom(textSize_ + (inLeft ? *inLeft * kMostBytesPerInputByte : 0) + 16);
+    for (;;) {
+        char* out = text_.get() + textSize_;
+        std::size_t outLeft = textCapacity_ - textSize_;
+        const std::size_t result = ::iconv(converter_, in, inLeft, &out, &outLeft);
+        const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
+        textSize_ = textCapacity_ - outLeft;
+        if (error != E2BIG)
+            return error;
+        makeRoom(textCapacity_ * 2);
+    }
+}
+
+void TableInput::makeRoom(std::size_t capacity)
+{
+    if (capacity <= textCapacity_)
+        return;
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (textSize_ != 0)
+        std::memcpy(larger.get(), text_.get(), textSize_);
+    text_ = std::move(larger);
+    textCapacity_ = capacity;
 }
 
 int openTableFile(const std::string& path, std::string& reason)

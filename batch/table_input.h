@@ -47,6 +47,8 @@ private:
     void dropUsed();
     void takeByteOrderMark();
     std::string_view convert(bool atEnd);
+    int convertInto(char** in, std::size_t* inLeft);
+    void makeRoom(std::size_t capacity);
 
     std::istream* stream_ = nullptr;
     int fd_ = -1;
@@ -57,7 +59,9 @@ private:
     std::size_t rawCapacity_ = 0;
     std::size_t rawSize_ = 0;
     std::size_t rawUsed_ = 0; // bytes of raw_ already handed on
-    std::string text_;
+    std::unique_ptr<char[]> text_; // the piece converted to UTF-8
+    std::size_t textCapacity_ = 0;
+    std::size_t textSize_ = 0;
     bool started_ = false;
     bool ended_ = false;
     std::optional<std::string> failure_;

@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <sstream>
+#include <string>
 
 namespace valdrek {
 namespace {
@@ -42,9 +44,31 @@ void BM_FleetTableSameSceneNameEveryRow(benchmark::State& state)
     runFleet(state, bench::FleetWarnings::sameSceneName);
 }
 
+// A header of 990 KB that names no usable column: half of it empty names,
+// then one column named again and again. Every name must be checked against
+// those before it, so the check must not rescan the list.
+void BM_HeaderOfEmptyAndRepeatedNames(benchmark::State& state)
+{
+    constexpr std::size_t kHeaderBytes = 990'000;
+    std::string header(kHeaderBytes / 2, ',');
+    while (header.size() + 5 <= kHeaderBytes)
+        header += "hulk,";
+    header.back() = '\n';
+    const char* argv[] = {"valdrek-batch", "-"};
+    for (auto _ : state) {
+        std::istringstream in(header);
+        std::ostringstream out;
+        std::ostringstream err;
+        if (batch::run(2, argv, in, out, err) != 2)
+            state.SkipWithError("the header was not refused");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(header.size()));
+}
+
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableSameSceneNameEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderOfEmptyAndRepeatedNames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace valdrek

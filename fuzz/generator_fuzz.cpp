@@ -4,14 +4,13 @@
 #include "fleet_map.h"
 #include "fuzzed_request.h"
 #include "reference_resolution.h"
+#include "require.h"
 #include "resolver.h"
 
 #include <expat.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -30,14 +29,6 @@ constexpr std::pair<bool ShipRequest::*, const char*> kOptionLines[] = {
     {&ShipRequest::playerShip, "PLAYER   LASTSHIP\r\n"},
     {&ShipRequest::undetectable, "NOCONTACT    LASTSHIP,ON\r\n"},
 };
-
-void require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 void checkResolution(const ShipResolution& actual, const ReferenceResolution& expected)
 {

@@ -6,6 +6,7 @@
 #include "composer.h"
 #include "field_checks.h"
 #include "fuzzed_request.h"
+#include "require.h"
 #include "resolver.h"
 #include "script_reader.h"
 
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,14 +21,6 @@
 
 namespace valdrek::fuzz {
 namespace {
-
-void require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // The script's lines, cut independently of the reader: LF, CR LF or CR end a
 // line, a final break starts none, a byte-order mark at the start is no text.

@@ -25,6 +25,15 @@ const ErrorCase kErrorCases[] = {
         "playerShip, indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
     {"column named twice", {}, "hulk,sceneName,hulk\n1,A,1\n",
         "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"},
+    {"empty and repeated column names, each reported where it stands", {}, "hulk,,hulk,,hulk\n1,,1,,1\n",
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are shipType, allegiance, sceneName, "
+        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
+        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"
+        "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are shipType, allegiance, sceneName, "
+        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
+        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"
+        "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"},
     {"box values other than 0 1 TRUE FALSE or empty, spaces included", {}, "sceneName,hulk,venting\nA,yes,1\nB,1, 1\n",
         "valdrek-batch: <stdin>:2: hulk: error: \"yes\" is no box value: use 1 or TRUE for ticked, 0, FALSE or nothing "
         "for unticked.\n"
