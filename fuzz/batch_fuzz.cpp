@@ -187,6 +187,8 @@ void checkOutcome(const Run& run, const Outcome& outcome)
     // Every script the program writes passes here, whatever checks it later.
     const std::optional<std::string> fault = scriptFault(script);
     expect(!fault, fault.value_or(""), run, outcome);
+    const std::optional<std::string> readBack = readBackFault(script, rowsWarnedAbout(outcome.err, files));
+    expect(!readBack, readBack.value_or(""), run, outcome);
 }
 
 // The same text reaches the program whichever of these encodings it comes in.
