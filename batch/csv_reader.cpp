@@ -19,6 +19,20 @@ std::size_t countLineBreaks(std::string_view text)
 
 int noSpaceCharacters(unsigned char) { return 0; }
 
+// Whether the text holds the line break that ends the header row. A quoted
+// cell may hold line breaks of its own; `quoted` says whether the text
+// before this ended inside one, and is kept up to date.
+bool endsHeaderRow(std::string_view text, bool& quoted)
+{
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted; // a doubled quote flips it twice
+        else if (!quoted && (c == '\r' || c == '\n'))
+            return true;
+    }
+    return false;
+}
+
 constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
 // The parser grows its cell buffer by this much at a time (its own default is
@@ -101,7 +115,7 @@ void CsvReader::gatherHeader(std::string_view text)
         rest.remove_prefix(blankLines);
     }
     start_.append(rest);
-    const bool headerComplete = !start_.empty() && rest.find_first_of("\r\n") != std::string_view::npos;
+    const bool headerComplete = endsHeaderRow(rest, headerQuoted_);
     if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
         return;
     separatorChosen_ = true;

@@ -73,6 +73,7 @@ private:
     csv_parser parser_;
     bool separatorChosen_ = false;
     std::string start_; // the table's text from its header row on, until it holds that row whole
+    bool headerQuoted_ = false; // start_ ends inside a quoted cell
     bool ended_ = false;
     std::optional<CsvFailure> failure_;
 

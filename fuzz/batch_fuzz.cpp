@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valdrek::fuzz {
@@ -109,14 +110,36 @@ Outcome execute(const Run& run)
         folder.names()};
 }
 
+// Every byte, as a C string literal would hold it, so that a NUL or a CR
+// neither cuts nor hides the rest. Octal escapes, which take three digits
+// at most, cannot run on into a digit after them.
+std::string escaped(std::string_view bytes)
+{
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            text += '\\';
+            text += c;
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            text += c;
+        } else {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(byte));
+            text += octal;
+        }
+    }
+    return text;
+}
+
 void describe(const Run& run, const Outcome& outcome)
 {
     std::fprintf(stderr, "options:");
     for (const std::string& option : run.options)
         std::fprintf(stderr, " [%s]", option.c_str());
-    std::fprintf(stderr, "\noutput %d, table from %s, %zu bytes: %s\nstatus %d\nmessages:\n%.2000s\n",
+    std::fprintf(stderr, "\noutput %d, table from %s, %zu bytes: \"%s\"\nstatus %d\nmessages:\n%.2000s\n",
         static_cast<int>(run.output), run.tableFromFile ? "a file" : "standard input", run.table.size(),
-        run.table.substr(0, 200).c_str(), outcome.status, outcome.err.c_str());
+        escaped(run.table).c_str(), outcome.status, outcome.err.c_str());
     std::fprintf(stderr, "folder after the run:");
     for (const std::string& name : outcome.folder)
         std::fprintf(stderr, " %s", name.c_str());
@@ -164,6 +187,8 @@ void checkOutcome(const Run& run, const Outcome& outcome)
     // Every script the program writes passes here, whatever checks it later.
     const std::optional<std::string> fault = scriptFault(script);
     expect(!fault, fault.value_or(""), run, outcome);
+    const std::optional<std::string> readBack = readBackFault(script, rowsWarnedAbout(outcome.err, files));
+    expect(!readBack, readBack.value_or(""), run, outcome);
 }
 
 // The same text reaches the program whichever of these encodings it comes in.

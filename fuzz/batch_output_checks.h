@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,5 +19,20 @@ std::optional<std::string> messageFault(
 // What is wrong with a script the program wrote, if anything: it must be
 // UTF-8 with CR LF line breaks and no other control or line-ending character.
 std::optional<std::string> scriptFault(std::string_view script);
+
+// How many rows of the table the program's messages warn about a field
+// of, but for warnings that leave the row's script whole (a sceneName used
+// before, an order on the player's ship). As many as there may be when
+// some warnings were not shown.
+std::size_t rowsWarnedAbout(std::string_view messages, std::span<const std::string> files);
+
+// What is wrong with reading back a script the program wrote without an
+// error, if anything. The script reader finds a ship for each CREATE_SHIP
+// line, and each ship's form composes to the very text written for it,
+// without an error message. A row warned about may hold what the script
+// cannot tell (a comma in a coordinate splits the line), so as many ships
+// or lines as rows were warned about may fail that, but none the reader
+// says nothing about. The script is one scriptFault passes.
+std::optional<std::string> readBackFault(std::string_view script, std::size_t rowsWarnedAbout);
 
 } // namespace valdrek::fuzz

@@ -66,6 +66,11 @@ const ErrorCase kErrorCases[] = {
         "valdrek-batch: <stdin>:1: error: Unknown column \"\\xff\\x1b[2J\\\\\\\"\": the columns are shipType, "
         "allegiance, sceneName, shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, "
         "venting, playerShip, indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
+    {"header cell holding a line break, its last letter held back by the decoder", {"--encoding", "windows-1258"},
+        "\"\n\";shipType",
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\\n\": the columns are shipType, allegiance, sceneName, "
+        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
+        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
     {"unterminated quote", {}, "sceneName,shipName\nA,x\nB,\"open\nC,z\n",
         "valdrek-batch: <stdin>:3: error: Malformed CSV: a quoted cell is not closed.\n"},
     {"quote inside an unquoted cell", {}, "sceneName,shipName\nA,6\"2\n",
