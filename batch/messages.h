@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request_field.h"
+#include "field_checks.h"
 
 #include <array>
 #include <concepts>
