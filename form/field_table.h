@@ -61,7 +61,8 @@ inline constexpr std::array kFieldTable{
 
 inline constexpr std::size_t kFieldCount = kFieldTable.size();
 
-// The row of a member, found at compile time where the member is a constant.
+// The row of a member, found at compile time where the member is a constant;
+// kFieldCount for a member that no row holds.
 template <class Value> constexpr std::size_t fieldIndex(Value ShipRequest::*member)
 {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -69,7 +70,7 @@ template <class Value> constexpr std::size_t fieldIndex(Value ShipRequest::*memb
         if (found && *found == member)
             return i;
     }
-    throw "not a field of the form";
+    return kFieldCount;
 }
 
 const FieldDefinition* findField(std::string_view column); // exact, case-sensitive

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kPlayerBox = fieldIndex(&ShipRequest::playerShip); // Check4
 constexpr std::size_t kOrderBox = fieldIndex(&ShipRequest::insertOrder); // Check6
+static_assert(kPlayerBox < kFieldCount && kOrderBox < kFieldCount);
 
 const ControlDefinition& definitionOf(ControlId control) { return controlTable()[indexOf(control)]; }
 
