@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "field_table.h"
+
 #include <array>
 #include <utility>
 
@@ -31,7 +33,7 @@ std::string aboutKind(std::size_t kind)
 {
     if (kind < kAbout.size())
         return std::string(kAbout[kind]);
-    return "the " + std::string(fieldName(static_cast<RequestField>(kind - kAbout.size()))) + " column";
+    return "the " + std::string(fieldOf(static_cast<RequestField>(kind - kAbout.size())).column) + " column";
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 // The fields of a ship, one row each: where each value of a ShipRequest comes
 // from in the form, what a fleet table calls it, and how it is checked.
@@ -23,11 +22,9 @@ enum class FieldKind {
     Box, // a check box: ticked or not
 };
 
-using FieldMember = std::variant<std::string ShipRequest::*, bool ShipRequest::*>;
-
 struct FieldDefinition {
     std::string_view column; // the ShipRequest member's name, also the fleet table's column
-    FieldMember member;
+    RequestMember member;
     ControlId control; // the input the value is read from
     FieldKind kind;
     std::optional<RequestField> check; // which field check reads it; none for a box

@@ -135,13 +135,13 @@ void FormState::Form_Click()
         passOwed_ = true;
         return;
     }
-    const ShipResolution resolution = resolve(request_);
-    setEnabled(kPassTargets.indieBox, resolution.indieBoxEnabled);
-    if (targetCaption_ != resolution.targetCaption) {
-        targetCaption_.assign(resolution.targetCaption);
+    resolution_ = resolve(request_);
+    setEnabled(kPassTargets.indieBox, resolution_.indieBoxEnabled);
+    if (targetCaption_ != resolution_.targetCaption) {
+        targetCaption_.assign(resolution_.targetCaption);
         changes_.targetCaption = true;
     }
-    texts_ = compose(request_, resolution);
+    texts_ = compose(request_, resolution_);
     changes_.texts = true;
     std::vector<FieldProblem> problems = checkFields(request_);
     if (problems != problems_) {

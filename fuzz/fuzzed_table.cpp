@@ -1,7 +1,7 @@
 #include "fuzzed_table.h"
 
 #include "catalogue.h"
-#include "columns.h"
+#include "field_table.h"
 
 #include <algorithm>
 #include <string_view>
