@@ -67,9 +67,18 @@ PLAYER_SHIP = (
     b"PLAYER   LASTSHIP\r\n"
     b"\r\n"
 )
-HULK_WITH_ORDER_SHIP = HULK_SHIP + b'ORDER  1,0,LASTSHIP,"FixedAttack",0,0,50,50,0\r\n'
+ATTACK_ORDER = b'ORDER  1,0,LASTSHIP,"FixedAttack",0,0,50,50,0\r\n'
+HULK_WITH_ORDER_SHIP = HULK_SHIP + ATTACK_ORDER
 
 SENTINEL = b"clipboard not yet written"
+
+FONTS_CONF = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <alias binding="strong"><family>sans-serif</family><prefer><family>{family}</family></prefer></alias>
+</fontconfig>
+"""
 
 
 class CaseFailed(Exception):
@@ -93,6 +102,18 @@ class Framebuffer:
             screen.seek(header_size + colours * 12 + y * bytes_per_line + x * 4)
             blue, green, red = screen.read(3)
         return red, green, blue
+
+
+def with_desktop_font(env, directory, family):
+    """`env` with `family` as the desktop's sans-serif font, written as a fontconfig file into `directory`."""
+    path = os.path.join(directory, family.replace(" ", "_") + ".conf")
+    with open(path, "w", encoding="utf-8") as conf:
+        conf.write(FONTS_CONF.format(family=family))
+    env = dict(env, FONTCONFIG_FILE=path)
+    found = run("fc-match", "--format=%{family[0]}", "sans-serif", env=env).decode()
+    if found != family:
+        raise CaseFailed(f"the desktop font is {found}, not {family}")
+    return env
 
 
 def run(*command, env, timeout=20, stdin=None):
@@ -299,6 +320,13 @@ def decimal_comma_marks_the_field(window):
                   b"\r\n")
 
 
+def insert_order_takes_a_click_right_of_its_caption(window):
+    """The whole frame takes a click, also where a narrow font leaves it empty."""
+    width = CONTROLS["Check6"][2] / TWIPS_PER_PIXEL
+    window.click("Check6", dx=width / 2)
+    window.expect("Text1", DEFAULT_SHIP + ATTACK_ORDER)
+
+
 def window_class_names_the_desktop_entry(window):
     """Docks on X11 match the window to its desktop entry by the entry's StartupWMClass."""
     found = run("xdotool", "search", "--onlyvisible", "--class", "^valdrek$", env=window.env).split()
@@ -327,6 +355,8 @@ def drag_out_copies(window):
 CASES = [sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, indie_tug, patcom_approaching_a_base,
          players_ship_against_order_and_hulk, multi_line_paste, decimal_comma_marks_the_field,
          window_class_names_the_desktop_entry]
+# Cases run once with each desktop font named, where captions end at different places.
+FONT_CASES = [(insert_order_takes_a_click_right_of_its_caption, ("DejaVu Sans", "Noto Sans"))]
 
 
 def main():
@@ -337,14 +367,18 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     failures = 0
     with tempfile.TemporaryDirectory() as screen_files, XServer("-fbdir", screen_files) as server:
-        for case in CASES:
-            window = Window(program, server.env, Framebuffer(screen_files))
+        runs = [(case, None) for case in CASES]
+        runs += [(case, family) for case, families in FONT_CASES for family in families]
+        for case, family in runs:
+            name = case.__name__ if family is None else f"{case.__name__} ({family})"
+            env = server.env if family is None else with_desktop_font(server.env, screen_files, family)
+            window = Window(program, env, Framebuffer(screen_files))
             try:
                 case(window)
-                print(f"PASS {case.__name__}")
+                print(f"PASS {name}")
             except (CaseFailed, subprocess.SubprocessError) as failure:
                 failures += 1
-                print(f"FAIL {case.__name__}: {failure}")
+                print(f"FAIL {name}: {failure}")
             finally:
                 window.close()
     sys.exit(1 if failures else 0)
