@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -38,7 +39,7 @@ private slots:
     {
         QFETCH(int, dropDown);
         QFETCH(QString, caption);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controls().dropDowns().at(dropDown));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(valdrek::testing::dropDowns(controls()).at(dropDown));
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), caption);

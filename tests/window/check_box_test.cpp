@@ -1,4 +1,5 @@
 #include "check_box.h"
+#include "control_groups.h"
 #include "drop_down.h"
 #include "window_driver.h"
 
@@ -104,7 +105,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(int, spot);
         openWith(family);
-        valdrek::CheckBox* checkBox = form->controls().checkBoxes().at(box - 1);
+        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
         QCOMPARE(checkBox->objectName(), QStringLiteral("Check%1").arg(box));
         const QPoint point = pointIn(*checkBox, kSpots[spot]);
         // Nothing else lies over the spot, so the author's click reaches the box.
@@ -142,7 +143,7 @@ private slots:
             form->pick(*form->controls().Combo1, QStringLiteral("cruiser"));
         else
             form->click(*form->controls().Check4);
-        valdrek::CheckBox* checkBox = form->controls().checkBoxes().at(box - 1);
+        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
         QVERIFY(!checkBox->isEnabled());
         QSignalSpy clicks(checkBox, &valdrek::CheckBox::clickRaised);
 

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 #include "regeneration.h"
 
 #include <QGroupBox>
@@ -199,7 +200,7 @@ private slots:
 
     void freshWindowReadsBackAsTheDefaultRequest()
     {
-        QVERIFY(valdrek::readShipRequest(controls()) == valdrek::ShipRequest{});
+        QVERIFY(valdrek::testing::shownRequest(controls()) == valdrek::ShipRequest{});
     }
 
     void outputBoxesShowTheSampleTexts()
@@ -253,7 +254,7 @@ private slots:
         QFETCH(int, dropDown);
         QFETCH(QString, text);
         QFETCH(QStringList, entries);
-        const QComboBox& list = *controls().dropDowns().at(dropDown);
+        const QComboBox& list = *valdrek::testing::dropDowns(controls()).at(dropDown);
         QVERIFY(list.isEditable());
         QCOMPARE(list.currentText(), text);
         QStringList shown;

@@ -40,32 +40,40 @@ TEST(FormDefinition, NamesAreUniqueAndEveryContainerIsAFrameThatComesFirst)
 TEST(FormDefinition, TabOrderVisitsEveryControlThatTakesTheFocusOnce)
 {
     std::set<std::string> visited;
-    for (const std::string_view name : tabOrder()) {
-        const ControlDefinition* control = find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_NE(control->kind, ControlKind::Frame) << name;
-        EXPECT_NE(control->kind, ControlKind::Label) << name;
-        EXPECT_TRUE(visited.insert(std::string(name)).second) << name;
+    for (const ControlId id : tabOrder())
+        EXPECT_TRUE(visited.insert(std::string(controlName(id))).second) << controlName(id);
+    std::set<std::string> focusable;
+    for (const ControlDefinition& control : controlTable()) {
+        if (control.kind != ControlKind::Frame && control.kind != ControlKind::Label)
+            focusable.insert(control.name);
     }
-    EXPECT_EQ(visited.size(), 27u);
-    EXPECT_TRUE(visited.count(kStartFocus));
+    EXPECT_EQ(visited, focusable);
+    EXPECT_TRUE(visited.count(std::string(controlName(kStartFocus))));
 }
 
-// The front ends look these up by name when they wire the form.
+TEST(FormDefinition, ControlIdsNameTheirRowsOfTheTable)
+{
+    EXPECT_EQ(controlName(ControlId::Frame6), "Frame6");
+    EXPECT_EQ(controlName(ControlId::Check5), "Check5");
+    EXPECT_EQ(controlName(ControlId::Anglez), "Anglez");
+    EXPECT_EQ(controlTable().size(), 38u);
+}
+
+// The front ends show the rules' effects on these controls.
 TEST(FormDefinition, InterlockAndPassTargetsNameControlsOfTheirKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> named{{"Combo3", ControlKind::DropDown},
-        {"Text8", ControlKind::TextBox}, {"Label4", ControlKind::Label}, {"Label5", ControlKind::Label},
-        {kHulkBox, ControlKind::CheckBox}, {kPassTargets.regload, ControlKind::ScriptBox},
-        {kPassTargets.ship, ControlKind::ScriptBox}, {kPassTargets.targetCaption, ControlKind::Label},
-        {kPassTargets.indieBox, ControlKind::CheckBox}};
-    for (const auto& [name, kind] : named) {
-        const ControlDefinition* control = find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind, kind) << name;
-    }
-    const std::vector<std::string_view> orderControlNames(orderControls().begin(), orderControls().end());
+    const std::vector<std::pair<ControlId, ControlKind>> named{{kHulkBox, ControlKind::CheckBox},
+        {kPassTargets.regload, ControlKind::ScriptBox}, {kPassTargets.ship, ControlKind::ScriptBox},
+        {kPassTargets.targetCaption, ControlKind::Label}, {kPassTargets.indieBox, ControlKind::CheckBox}};
+    for (const auto& [id, kind] : named)
+        EXPECT_EQ(controlTable()[indexOf(id)].kind, kind) << controlName(id);
+    std::vector<std::string_view> orderControlNames;
+    for (const ControlId id : kOrderControls)
+        orderControlNames.push_back(controlName(id));
     EXPECT_EQ(orderControlNames, (std::vector<std::string_view>{"Combo3", "Text8", "Label4", "Label5"}));
+    EXPECT_EQ(controlName(kHulkBox), "Check7");
+    EXPECT_EQ(controlName(kPassTargets.indieBox), "Check5");
+    EXPECT_EQ(controlName(kPassTargets.targetCaption), "Label4");
 }
 
 TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)

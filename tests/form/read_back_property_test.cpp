@@ -4,8 +4,8 @@
 
 #include "composer.h"
 #include "field_checks.h"
+#include "field_table.h"
 #include "form_words.h"
-#include "request_sources.h"
 #include "resolver.h"
 #include "script_reader.h"
 
@@ -38,16 +38,18 @@ public:
     ShipRequest unmarkedForm()
     {
         ShipRequest form;
-        for (const TextSource& source : textSources())
-            form.*source.text = draw(source.field);
-        for (const BoxSource& box : boxSources())
-            form.*box.ticked = below(4) == 0;
+        for (const FieldDefinition& field : kFieldTable) {
+            if (std::string* text = textOf(form, field))
+                *text = draw(*field.check);
+            else
+                *boxOf(form, field) = below(4) == 0;
+        }
         // The window's interlocks: the player's ship takes no order and is no hulk.
         if (form.playerShip)
             form.insertOrder = false;
         form.hulkEnabled = !form.playerShip;
         for (std::vector<FieldProblem> problems = checkFields(form); !problems.empty(); problems = checkFields(form))
-            form.*textSources()[static_cast<std::size_t>(problems.front().field)].text = draw(problems.front().field);
+            *textOf(form, fieldOf(problems.front().field)) = draw(problems.front().field);
         return form;
     }
 
@@ -111,11 +113,11 @@ const ShipRead* readOneShip(const ScriptRead& read, const std::string& script)
 // Told texts come back as typed, but for coordinates, which come back as the metres that write them.
 void expectToldTexts(const ShipRead& ship, const ShipRequest& form, const std::string& script)
 {
-    for (const TextSource& source : textSources()) {
-        const bool coordinate = source.field == RequestField::coordX || source.field == RequestField::coordY
-            || source.field == RequestField::coordZ;
-        if (!coordinate && !ship.untold.contains(source.text)) {
-            EXPECT_EQ(ship.request.*source.text, form.*source.text) << fieldName(source.field) << '\n' << script;
+    for (const FieldDefinition& field : kFieldTable) {
+        const bool coordinate = field.check == RequestField::coordX || field.check == RequestField::coordY
+            || field.check == RequestField::coordZ;
+        if (field.kind != FieldKind::Box && !coordinate && !ship.untold.contains(field.member)) {
+            EXPECT_EQ(*textOf(ship.request, field), *textOf(form, field)) << field.column << '\n' << script;
         }
     }
 }
