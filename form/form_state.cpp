@@ -4,6 +4,7 @@
 
 #include <utility>
 
+
 namespace valdrek {
 namespace {
 
@@ -91,8 +92,7 @@ FormChanges FormState::enter(const ShipRequest& wanted)
     if (wanted.playerShip)
         setBox(kPlayerBox, true);
     holdPasses_ = false;
-    if (std::exchange(passOwed_, false))
-        Form_Click();
+    Form_Click();
     return takeChanges();
 }
 
@@ -131,10 +131,8 @@ void FormState::runClickHandler(std::size_t field)
 
 void FormState::Form_Click()
 {
-    if (holdPasses_) {
-        passOwed_ = true;
+    if (holdPasses_)
         return;
-    }
     resolution_ = resolve(request_);
     setEnabled(kPassTargets.indieBox, resolution_.indieBoxEnabled);
     if (targetCaption_ != resolution_.targetCaption) {

@@ -81,8 +81,7 @@ private:
     ShipResolution resolution_;
     std::vector<FieldProblem> problems_;
     FormChanges changes_;
-    bool holdPasses_ = false;
-    bool passOwed_ = false;
+    bool holdPasses_ = false; // while entering a whole form: one pass at the end
 };
 
 } // namespace valdrek
