@@ -176,7 +176,7 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
     if (messages.hasErrors())
         return kExitError;
     if (writer) {
-        if (const int error = writer->finishShips()) {
+        if (const int error = writer->finishShipsAndTakeWriteError()) {
             messages.fileError(script->name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
             return kExitError;
         }

@@ -60,13 +60,13 @@ Messages::~Messages()
 
 void Messages::warning(MessageKind kind, const Place& place, std::string_view text)
 {
-    if (count(kind, strict_))
+    if (isShownOnceCounted(kind, strict_))
         write(tableName_, place, strict_, text);
 }
 
 void Messages::error(MessageKind kind, const Place& place, std::string_view text)
 {
-    if (count(kind, true))
+    if (isShownOnceCounted(kind, true))
         write(tableName_, place, true, text);
 }
 
@@ -76,7 +76,7 @@ void Messages::fileError(std::string_view file, std::string_view text)
         write(file, {}, true, text);
 }
 
-bool Messages::count(MessageKind kind, bool isError)
+bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
 {
     hasErrors_ = hasErrors_ || isError;
     const std::size_t k = index(kind);
