@@ -72,7 +72,7 @@ void Messages::error(MessageKind kind, const Place& place, std::string_view text
 
 void Messages::fileError(std::string_view file, std::string_view text)
 {
-    if (count(MessageKind::file, true))
+    if (isShownOnceCounted(MessageKind::file, true))
         write(file, {}, true, text);
 }
 
