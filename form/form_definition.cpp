@@ -10,15 +10,6 @@ namespace {
 
 using enum ControlKind;
 
-constexpr const char* containerName(const char* name) { return std::string_view(name) == "Window" ? nullptr : name; }
-
-constexpr ControlDefinition kControls[]{
-#define VALDREK_CONTROL_DEFINITION(name, kind, container, ...)                                                         \
-    ControlDefinition{#name, kind, containerName(#container), __VA_ARGS__},
-    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_DEFINITION)
-#undef VALDREK_CONTROL_DEFINITION
-};
-
 constexpr ControlId kTabOrder[]{
 #define VALDREK_TAB_STOP(name) ControlId::name,
     VALDREK_TAB_ORDER(VALDREK_TAB_STOP)
@@ -30,8 +21,6 @@ constexpr std::array kDropDownCaptions{
     CaptionLink{ControlId::Combo2, ControlId::Text7},
     CaptionLink{ControlId::Combo3, ControlId::Label5},
 };
-
-static_assert(std::size(kControls) == kControlCount);
 
 constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
