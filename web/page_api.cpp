@@ -7,9 +7,11 @@
 #include "form_state.h"
 #include "json_text.h"
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace valdrek::web {
 namespace {
