@@ -38,6 +38,7 @@ struct EventResult {
     Text ship;
     Text problems; // JSON: [[control, message], ...]
 };
+static_assert(sizeof(EventResult) == 15 * sizeof(std::uint32_t), "module.js reads 15 words");
 
 enum ChangedFlag : std::uint32_t {
     kTargetCaption = 1,
@@ -89,8 +90,8 @@ const EventResult* answer(const FormChanges& changes)
 
     result.changedValues = static_cast<std::uint32_t>(changes.values.to_ulong());
     putBits(changes.enabled, result.changedEnabled);
-    result.changedFlags = (changes.targetCaption ? kTargetCaption : 0) | (changes.texts ? kTexts : 0)
-        | (changes.marks ? kMarks : 0);
+    result.changedFlags
+        = (changes.targetCaption ? kTargetCaption : 0) | (changes.texts ? kTexts : 0) | (changes.marks ? kMarks : 0);
     result.ticked = ticked;
     putBits(enabled, result.enabled);
     result.targetCaption = view(state.targetCaption());
