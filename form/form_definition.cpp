@@ -10,6 +10,13 @@ namespace {
 
 using enum ControlKind;
 
+// Apart from the table, so that a program that needs only the names links in no more.
+constexpr const char* kControlNames[]{
+#define VALDREK_CONTROL_NAME(name, ...) #name,
+    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_NAME)
+#undef VALDREK_CONTROL_NAME
+};
+
 constexpr ControlId kTabOrder[]{
 #define VALDREK_TAB_STOP(name) ControlId::name,
     VALDREK_TAB_ORDER(VALDREK_TAB_STOP)
@@ -38,7 +45,7 @@ std::span<const ControlDefinition> controlTable() { return kControls; }
 
 std::span<const CaptionLink> dropDownCaptions() { return kDropDownCaptions; }
 
-std::string_view controlName(ControlId control) { return kControls[indexOf(control)].name; }
+std::string_view controlName(ControlId control) { return kControlNames[indexOf(control)]; }
 
 std::span<const ControlId> tabOrder() { return kTabOrder; }
 
