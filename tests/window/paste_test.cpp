@@ -35,9 +35,9 @@ QString withLf(QString text) { return text.replace(QStringLiteral("\r\n"), QStri
 class PasteTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
-    // Ctrl+Shift+V with the clipboard holding `clipboard`; returns the text of
-    // the message box it showed, which is closed, or nothing.
-    QString paste(const QString& clipboard)
+    // Ctrl+Shift+V in `input` with the clipboard holding `clipboard`; returns
+    // the text of the message box it showed, which is closed, or nothing.
+    QString paste(const QString& clipboard, QWidget* input = nullptr)
     {
         QApplication::clipboard()->setText(clipboard);
         QString message;
@@ -47,7 +47,8 @@ class PasteTest : public valdrek::testing::FormTest {
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        QTest::keyClick(&form->focus(*controls().Text2), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&form->focus(input ? *input : *controls().Text2), Qt::Key_V,
+            Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         return message;
     }
@@ -97,6 +98,20 @@ private slots:
         // The interlock ran: the order controls follow the order box.
         QCOMPARE(controls().Combo3->isEnabled(), shown[4] == u'1');
         QCOMPARE(controls().Text8->isEnabled(), shown[4] == u'1');
+    }
+
+    // The shortcut belongs to the window: no kind of input keeps it for itself.
+    void worksFromEveryKindOfInput()
+    {
+        const std::pair<const char*, QWidget*> inputs[] = {{"single line", controls().Text3},
+            {"drop-down", controls().Combo2}, {"check box", controls().Check4}, {"output box", controls().Text1}};
+        for (const auto& [kind, input] : inputs) {
+            QApplication::clipboard()->setText(kTugShip);
+            QTest::keyClick(&form->focus(*input), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(form->ship() == kTugShip, kind);
+            QVERIFY2(form->regload() == kTugRegload, kind);
+            form->typeOver(*controls().Text3, QStringLiteral("Other"));
+        }
     }
 
     void untoldFieldsKeepTheFormsValues()
