@@ -95,9 +95,8 @@ const PasteCase kCases[] = {
             r.targetName = "Base9";
         },
         std::nullopt},
-    {"a line of no ship after the ship is left out, and said", kAsOpened,
-        std::string(kTugShip) + "END_MISSION\r\n", toTug,
-        PasteNote{4, "END_MISSION", "The line belongs to no ship Valdrek writes."}},
+    {"a line of no ship after the ship is left out, and said", kAsOpened, std::string(kTugShip) + "END_MISSION\r\n",
+        toTug, PasteNote{4, "END_MISSION", "The line belongs to no ship Valdrek writes."}},
     {"option lines out of order: pasted, and said", kAsOpened,
         "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,350,90,0,45\r\n"
         "#INCLUDE     puffin.shp\r\n"
@@ -119,18 +118,16 @@ const PasteCase kCases[] = {
         PasteNote{1, "LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix\"",
             "The line belongs to no ship Valdrek writes."}},
     {"two ships name the second one's first line", kAnOrderToDrift, std::string(kTugShip) + kPatcomShip, nullptr,
-        PasteNote{4,
-            "CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0",
+        PasteNote{4, "CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0",
             "A second ship starts here: the form holds one ship at a time."}},
     {"a ship that cannot be read names its first error", kAsOpened,
         "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,350,90,0,45\n\n", nullptr,
         PasteNote{2, "", "The #INCLUDE line is missing, which Valdrek leaves out only for a hulk."}},
-    {"a long line is cut short on a character boundary", kAsOpened,
-        std::string(119, 'x') + "\xC3\xA9yyyy", nullptr,
+    {"a long line is cut short on a character boundary", kAsOpened, std::string(119, 'x') + "\xC3\xA9yyyy", nullptr,
         PasteNote{1, std::string(119, 'x') + "\xE2\x80\xA6", "The line belongs to no ship Valdrek writes."}},
 };
 
-class Pasting : public testing::TestWithParam<PasteCase> {};
+class Pasting : public testing::TestWithParam<PasteCase> { };
 
 TEST_P(Pasting, GivesTheFormToEnterOrRefuses)
 {

@@ -409,7 +409,7 @@ class PageTest(unittest.TestCase):
         page.focus_at_end("Text2")
         page.key("V", CTRL | SHIFT)  # refused: the page says so, and listens for the paste event from now on
         self.assertEqual(self.paste_message(), "Paste Ship Text|The browser does not let the page read the "
-                                               "clipboard: press Ctrl+Shift+V in the form.")
+                                               "clipboard: press Ctrl+Shift+V in a text field of the form.")
         page.key("Escape")
         page.focus_at_end("Text2")
         page.key("V", CTRL | SHIFT)

@@ -47,8 +47,8 @@ class PasteTest : public valdrek::testing::FormTest {
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        QTest::keyClick(&form->focus(input ? *input : *controls().Text2), Qt::Key_V,
-            Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(
+            &form->focus(input ? *input : *controls().Text2), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         return message;
     }
@@ -72,10 +72,10 @@ private slots:
         const QStringList tug{"tug", "Indie", "Tug1", "10", "0", "Attack target", ""};
         const QStringList patcom{"patcom", "Alliance", "Dreadnt", "0", "1", "Approach target", "Base1"};
         QTest::newRow("ship text alone") << kTugShip << kTugRegload << kTugShip << tug;
-        QTest::newRow("regload, then ship") << kPatcomRegload + "\r\n" + kPatcomShip << kPatcomRegload << kPatcomShip
-                                            << patcom;
-        QTest::newRow("ship, then regload") << kPatcomShip + "\r\n" + kPatcomRegload << kPatcomRegload << kPatcomShip
-                                            << patcom;
+        QTest::newRow("regload, then ship")
+            << kPatcomRegload + "\r\n" + kPatcomShip << kPatcomRegload << kPatcomShip << patcom;
+        QTest::newRow("ship, then regload")
+            << kPatcomShip + "\r\n" + kPatcomRegload << kPatcomRegload << kPatcomShip << patcom;
         QTest::newRow("LF line ends") << withLf(kPatcomRegload + "\r\n" + kPatcomShip + "\r\n") << kPatcomRegload
                                       << kPatcomShip << patcom;
     }
@@ -137,11 +137,13 @@ private slots:
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("message");
         const QString prefix = QStringLiteral("pasteMessage|Paste Ship Text|");
-        QTest::newRow("no ship") << QStringLiteral("\r\nDear author,\nhello") << prefix
+        QTest::newRow("no ship") << QStringLiteral("\r\nDear author,\nhello")
+                                 << prefix
                 + "Nothing was pasted: line 2 could not be read.\n\nDear author,\n\n"
                   "The line belongs to no ship Valdrek writes.";
         QTest::newRow("empty") << QString() << prefix + "Nothing was pasted. The clipboard holds no ship text.";
-        QTest::newRow("two ships") << kTugShip + kPatcomShip << prefix
+        QTest::newRow("two ships") << kTugShip + kPatcomShip
+                                   << prefix
                 + "Nothing was pasted: line 4 could not be read.\n\n"
                   "CREATE_SHIP  Dreadnt,IPatcomMd,\"Dreadnaught CNV-301\",PATCOM,ALLIANCE,000,000,000,0,0,0\n\n"
                   "A second ship starts here: the form holds one ship at a time.";

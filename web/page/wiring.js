@@ -10,7 +10,8 @@ function byId(name) {
 const isSet = (words, bit) => ((words[bit >> 5] >>> (bit & 31)) & 1) === 1;
 
 const kPasteCaption = "Paste Ship Text";
-const kClipboardClosed = "The browser does not let the page read the clipboard: press Ctrl+Shift+V in the form.";
+const kClipboardClosed =
+    "The browser does not let the page read the clipboard: press Ctrl+Shift+V in a text field of the form.";
 
 class Form1 {
     constructor(form, state) {
