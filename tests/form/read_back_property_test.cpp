@@ -5,7 +5,7 @@
 #include "composer.h"
 #include "field_checks.h"
 #include "field_table.h"
-#include "form_words.h"
+#include "test_data.h"
 #include "resolver.h"
 #include "script_reader.h"
 
