@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 #include "control_groups.h"
 #include "regeneration.h"
+#include "test_data.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,9 @@ private slots:
     void windowCaptionAndClientArea()
     {
         QCOMPARE(form->window().windowTitle(), QStringLiteral("Valdrek (v0.5) "));
-        QCOMPARE(form->window().size(), QSize(614, 507));
+        const auto [width, height] = valdrek::test::kKnownClientAreaTwips;
+        QCOMPARE(form->window().size(),
+            QSize(width / valdrek::test::kKnownTwipsPerPixel, height / valdrek::test::kKnownTwipsPerPixel));
         const Qt::WindowFlags flags = form->window().windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
@@ -31,47 +34,10 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("twips");
         int position = 0;
-        const auto row = [&](const char* name, const char* container, int left, int top, int width, int height) {
-            QTest::newRow(name) << position++ << QString::fromLatin1(container) << QRect(left, top, width, height);
-        };
-        row("Frame6", "", 0, 0, 9135, 975);
-        row("regline", "Frame6", 120, 240, 8895, 615);
-        row("Frame5", "", 0, 960, 9135, 2055);
-        row("Text1", "Frame5", 120, 240, 8895, 1695);
-        row("Text4", "", 480, 3120, 2655, 195);
-        row("Text2", "", 480, 3360, 2895, 285);
-        row("Text5", "", 480, 3720, 3015, 195);
-        row("Text3", "", 480, 3960, 2895, 285);
-        row("Text6", "", 480, 4320, 2655, 195);
-        row("Combo1", "", 480, 4560, 2895, 315);
-        row("Text7", "", 480, 4920, 2655, 195);
-        row("Combo2", "", 480, 5160, 2895, 315);
-        row("Picture1", "", 3600, 3480, 2415, 2055);
-        row("Frame1", "", 6000, 3360, 3135, 2175);
-        row("Check6", "Frame1", 240, 360, 2295, 255);
-        row("Label5", "Frame1", 240, 720, 2775, 255);
-        row("Combo3", "Frame1", 240, 960, 2655, 315);
-        row("Label4", "Frame1", 240, 1440, 2775, 255);
-        row("Text8", "Frame1", 240, 1680, 2655, 285);
-        row("Frame2", "", 480, 5520, 5415, 2055);
-        row("Check4", "Frame2", 240, 240, 2055, 255);
-        row("Check2", "Frame2", 240, 600, 2175, 255);
-        row("Check3", "Frame2", 240, 960, 2295, 255);
-        row("Check1", "Frame2", 240, 1320, 1935, 255);
-        row("Check7", "Frame2", 2760, 240, 1575, 255);
-        row("Check8", "Frame2", 2760, 600, 2175, 255);
-        row("Check5", "", 720, 7200, 1695, 255);
-        row("Frame3", "", 6000, 5520, 1695, 2055);
-        row("Label1", "Frame3", 120, 360, 135, 255);
-        row("coordx", "Frame3", 360, 360, 1095, 285);
-        row("Label2", "Frame3", 120, 840, 255, 255);
-        row("coordy", "Frame3", 360, 840, 1095, 285);
-        row("Label3", "Frame3", 120, 1320, 255, 255);
-        row("coordz", "Frame3", 360, 1320, 1095, 285);
-        row("Frame4", "", 7800, 5520, 1335, 2055);
-        row("Anglex", "Frame4", 240, 360, 855, 285);
-        row("Angley", "Frame4", 240, 840, 855, 285);
-        row("Anglez", "Frame4", 240, 1320, 855, 285);
+        for (const valdrek::test::KnownRect& known : valdrek::test::kKnownControlRects) {
+            QTest::newRow(known.name) << position++ << QString::fromLatin1(known.container)
+                                      << QRect(known.left, known.top, known.width, known.height);
+        }
     }
 
     void controlsSitWhereTheFormPutsThem()
@@ -85,8 +51,9 @@ private slots:
             QCOMPARE(control->parentWidget(), &form->window());
         else
             QCOMPARE(control->parentWidget()->objectName(), container);
-        QCOMPARE(
-            control->geometry(), QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+        const int perPixel = valdrek::test::kKnownTwipsPerPixel;
+        QCOMPARE(control->geometry(),
+            QRect(twips.left() / perPixel, twips.top() / perPixel, twips.width() / perPixel, twips.height() / perPixel));
     }
 
     void resizingMovesNothing()
