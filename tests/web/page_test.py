@@ -18,7 +18,6 @@ SAMPLE_SHIP = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,N
 
 ORDER_CONTROLS = ("Combo3", "Text8", "Label4", "Label5")
 
-
 DATA = shared_data.load()
 
 # What each step of a worked example does on the page.
@@ -34,7 +33,8 @@ def known_pixels():
     return rects
 
 
-MEASURED = ["Form1", "regline", "Text1", "Text2", "Picture1", "Label4", "coordx", "Anglez"]
+# The form itself and every control on it.
+MEASURED = ["Form1"] + [control["name"] for control in DATA["form"]["controls"]]
 
 TAB_ORDER_AT_START = ["Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
                       "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
