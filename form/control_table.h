@@ -74,8 +74,9 @@
 
 // Control names in the order the Tab key visits them. Controls that cannot take
 // the focus, and disabled ones, are skipped when tabbing.
+// clang-format off
 #define VALDREK_TAB_ORDER(X)                                                                                           \
-    X(Text2)                                                                                                           \
-    X(Text3) X(Combo1) X(Combo2) X(Check1) X(Check2) X(Check3) X(coordx) X(coordy) X(coordz) X(Text4) X(Text5)         \
-        X(Text6) X(Text7) X(Anglex) X(Angley) X(Anglez) X(Check4) X(Check5) X(Combo3) X(Check6) X(Text8) X(Text1)      \
-            X(regline) X(Check7) X(Check8) X(Picture1)
+    X(Text2) X(Text3) X(Combo1) X(Combo2) X(Check1) X(Check2) X(Check3) X(coordx) X(coordy) X(coordz) X(Text4)         \
+    X(Text5) X(Text6) X(Text7) X(Anglex) X(Angley) X(Anglez) X(Check4) X(Check5) X(Combo3) X(Check6) X(Text8)          \
+    X(Text1) X(regline) X(Check7) X(Check8) X(Picture1)
+// clang-format on

@@ -10,13 +10,11 @@ namespace {
 
 using enum ControlKind;
 
-constexpr const char* containerName(const char* name) { return std::string_view(name) == "Window" ? nullptr : name; }
-
-constexpr ControlDefinition kControls[]{
-#define VALDREK_CONTROL_DEFINITION(name, kind, container, ...)                                                         \
-    ControlDefinition{#name, kind, containerName(#container), __VA_ARGS__},
-    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_DEFINITION)
-#undef VALDREK_CONTROL_DEFINITION
+// Apart from the table, so that a program that needs only the names links in no more.
+constexpr const char* kControlNames[]{
+#define VALDREK_CONTROL_NAME(name, ...) #name,
+    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_NAME)
+#undef VALDREK_CONTROL_NAME
 };
 
 constexpr ControlId kTabOrder[]{
@@ -30,8 +28,6 @@ constexpr std::array kDropDownCaptions{
     CaptionLink{ControlId::Combo2, ControlId::Text7},
     CaptionLink{ControlId::Combo3, ControlId::Label5},
 };
-
-static_assert(std::size(kControls) == kControlCount);
 
 constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -49,7 +45,7 @@ std::span<const ControlDefinition> controlTable() { return kControls; }
 
 std::span<const CaptionLink> dropDownCaptions() { return kDropDownCaptions; }
 
-std::string_view controlName(ControlId control) { return kControls[indexOf(control)].name; }
+std::string_view controlName(ControlId control) { return kControlNames[indexOf(control)]; }
 
 std::span<const ControlId> tabOrder() { return kTabOrder; }
 

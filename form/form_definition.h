@@ -75,6 +75,20 @@ inline constexpr std::size_t kControlCount = 0 VALDREK_CONTROL_TABLE(VALDREK_COU
 
 constexpr std::size_t indexOf(ControlId control) { return static_cast<std::size_t>(control); }
 
+namespace detail {
+constexpr const char* containerName(const char* name) { return std::string_view(name) == "Window" ? nullptr : name; }
+
+} // namespace detail
+
+// In creation order (control_table.h), indexed by ControlId.
+inline constexpr ControlDefinition kControls[]{
+#define VALDREK_CONTROL_DEFINITION(name, kind, container, ...)                                                         \
+    ControlDefinition{#name, ControlKind::kind, detail::containerName(#container), __VA_ARGS__},
+    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_DEFINITION)
+#undef VALDREK_CONTROL_DEFINITION
+};
+static_assert(std::size(kControls) == kControlCount);
+
 // The trailing space belongs to the caption.
 inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};

@@ -2,8 +2,9 @@
 
 #include "resolver.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
-
 
 namespace valdrek {
 namespace {
@@ -12,25 +13,45 @@ constexpr std::size_t kPlayerBox = fieldIndex(&ShipRequest::playerShip); // Chec
 constexpr std::size_t kOrderBox = fieldIndex(&ShipRequest::insertOrder); // Check6
 static_assert(kPlayerBox < kFieldCount && kOrderBox < kFieldCount);
 
-const ControlDefinition& definitionOf(ControlId control) { return controlTable()[indexOf(control)]; }
+// What the form shows as it opens, worked out while compiling, so that a
+// program holding the rules needs no copy of the control table.
+struct OpeningState {
+    std::array<const char*, kFieldCount> texts{}; // null for a box
+    std::uint64_t enabled = 0; // bit i: control i
+};
+static_assert(kControlCount <= 64);
+
+constexpr OpeningState kOpening = [] {
+    OpeningState opening;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (kFieldTable[i].kind != FieldKind::Box)
+            opening.texts[i] = kControls[indexOf(kFieldTable[i].control)].text;
+    }
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].enabled)
+            opening.enabled |= std::uint64_t{1} << i;
+    }
+    return opening;
+}();
+constexpr const char* kOpeningCaption = kControls[indexOf(kPassTargets.targetCaption)].text;
+constexpr const char* kSampleRegload = kControls[indexOf(kPassTargets.regload)].text;
+constexpr const char* kSampleShip = kControls[indexOf(kPassTargets.ship)].text;
 
 } // namespace
 
 FormState::FormState()
+    : enabled_(kOpening.enabled)
+    , targetCaption_(kOpeningCaption)
+    , texts_{kSampleRegload, kSampleShip}
 {
-    for (const FieldDefinition& field : kFieldTable) {
-        if (std::string* text = textOf(request_, field))
-            *text = definitionOf(field.control).text;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (std::string* text = textOf(request_, kFieldTable[i]))
+            *text = kOpening.texts[i];
         else
-            *boxOf(request_, field) = false;
+            *boxOf(request_, kFieldTable[i]) = false;
     }
-    const auto table = controlTable();
-    for (std::size_t i = 0; i < table.size(); ++i)
-        enabled_[i] = table[i].enabled;
     request_.indieTexturesEnabled = isEnabled(kPassTargets.indieBox);
     request_.hulkEnabled = isEnabled(kHulkBox);
-    targetCaption_ = definitionOf(kPassTargets.targetCaption).text;
-    texts_ = {definitionOf(kPassTargets.regload).text, definitionOf(kPassTargets.ship).text};
 }
 
 void FormState::reset()

@@ -70,6 +70,9 @@ def header(data):
     out.append("};")
     out.append("")
     out.append(f"inline constexpr const char* kTypedAlphabet = {literal(data['typedAlphabet'])};")
+    # The same characters one by one, each as its UTF-8 bytes.
+    characters = ", ".join(literal(c) for c in data["typedAlphabet"])
+    out.append(f"inline constexpr const char* kTypedCharacters[] = {{{characters}}};")
     for name, key in (("kDropDownWords", "dropDownWords"), ("kCoordinateWords", "coordinateWords")):
         out.append(f"inline constexpr const char* {name}[] = {{{', '.join(literal(w) for w in data[key])}}};")
     out.append("")
