@@ -105,10 +105,10 @@ TEST(FormDefinition, WindowCaptionAndClientArea)
 TEST(FormDefinition, EveryControlHasItsKnownContainerAndRectangle)
 {
     const auto table = controlTable();
-    ASSERT_EQ(table.size(), std::size(test::kKnownControlRects));
+    ASSERT_EQ(table.size(), std::size(test::kKnownControls));
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDefinition& control = table[i];
-        const test::KnownRect& known = test::kKnownControlRects[i];
+        const test::KnownControl& known = test::kKnownControls[i];
         EXPECT_STREQ(control.name, known.name);
         EXPECT_STREQ(control.container ? control.container : "", known.container) << known.name;
         EXPECT_EQ((std::array{control.twips.left, control.twips.top, control.twips.width, control.twips.height}),

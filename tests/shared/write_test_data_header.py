@@ -49,10 +49,20 @@ def header(data):
            "    std::string_view ship;",
            "};",
            "",
-           "struct KnownRect {",
+           "struct KnownControl {",
            "    const char* name;",
            '    const char* container; // "" for the window',
            "    int left, top, width, height; // twips, within the container",
+           "    const char* text;",
+           "    const char* toolTip;",
+           "    const char* accessibleName;",
+           "    bool enabled;",
+           "};",
+           "",
+           "struct KnownField {",
+           "    const char* column;",
+           "    const char* control;",
+           '    const char* kind; // "Text", "List" or "Box"',
            "};",
            ""]
     examples = data["workedExamples"]
@@ -79,12 +89,25 @@ def header(data):
     form = data["form"]
     out.append(f"inline constexpr int kKnownTwipsPerPixel = {form['twipsPerPixel']};")
     out.append(f"inline constexpr int kKnownClientAreaTwips[2] = {{{form['clientArea'][0]}, {form['clientArea'][1]}}};")
-    out.append("inline constexpr KnownRect kKnownControlRects[] = {")
+    out.append("inline constexpr KnownControl kKnownControls[] = {")
     for control in form["controls"]:
         left, top, width, height = control["twips"]
         out.append(f"    {{{literal(control['name'])}, {literal(control['container'] or '')}, "
-                   f"{left}, {top}, {width}, {height}}},")
+                   f"{left}, {top}, {width}, {height},")
+        out.append(f"        {literal(control['text'])}, {literal(control['toolTip'])}, "
+                   f"{literal(control['accessibleName'])}, {'true' if control['enabled'] else 'false'}}},")
     out.append("};")
+    out.append("inline constexpr const char* kKnownTabOrderAtStart[] = {"
+               + ", ".join(literal(name) for name in form["tabOrderAtStart"]) + "};")
+    out.append("")
+    fields = data["fields"]
+    out.append("inline constexpr KnownField kKnownFields[] = {")
+    for column, control, kind in fields:
+        out.append(f"    {{{literal(column)}, {literal(control)}, {literal(kind)}}},")
+    out.append("};")
+    # The column names as valdrek-batch lists them in messages, and as a table's header row.
+    out.append(f"inline constexpr const char* kKnownColumnList = {literal(', '.join(f[0] for f in fields))};")
+    out.append(f"inline constexpr const char* kKnownHeaderRow = {literal(','.join(f[0] for f in fields))};")
     out.append("")
     out.append("} // namespace valdrek::test")
     return "\n".join(out) + "\n"

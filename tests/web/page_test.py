@@ -36,9 +36,7 @@ def known_pixels():
 # The form itself and every control on it.
 MEASURED = ["Form1"] + [control["name"] for control in DATA["form"]["controls"]]
 
-TAB_ORDER_AT_START = ["Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
-                      "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
-                      "Check6", "Text1", "regline", "Check7", "Check8", "Picture1"]
+TAB_ORDER_AT_START = DATA["form"]["tabOrderAtStart"]
 
 
 class PageTest(unittest.TestCase):

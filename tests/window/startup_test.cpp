@@ -1,5 +1,5 @@
-#include "form_fixture.h"
 #include "control_groups.h"
+#include "form_fixture.h"
 #include "regeneration.h"
 #include "test_data.h"
 
@@ -34,7 +34,7 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("twips");
         int position = 0;
-        for (const valdrek::test::KnownRect& known : valdrek::test::kKnownControlRects) {
+        for (const valdrek::test::KnownControl& known : valdrek::test::kKnownControls) {
             QTest::newRow(known.name) << position++ << QString::fromLatin1(known.container)
                                       << QRect(known.left, known.top, known.width, known.height);
         }
@@ -53,7 +53,8 @@ private slots:
             QCOMPARE(control->parentWidget()->objectName(), container);
         const int perPixel = valdrek::test::kKnownTwipsPerPixel;
         QCOMPARE(control->geometry(),
-            QRect(twips.left() / perPixel, twips.top() / perPixel, twips.width() / perPixel, twips.height() / perPixel));
+            QRect(
+                twips.left() / perPixel, twips.top() / perPixel, twips.width() / perPixel, twips.height() / perPixel));
     }
 
     void resizingMovesNothing()
@@ -81,56 +82,10 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<bool>("enabled");
         int position = 0;
-        const auto row = [&](const char* name, const char* text, const char* toolTip, const char* accessibleName,
-                             bool enabled) {
-            QTest::newRow(name) << position++ << QString::fromUtf8(text) << QString::fromUtf8(toolTip)
-                                << QString::fromUtf8(accessibleName) << enabled;
-        };
-        row("Frame6", "Regloads:", "", "", true);
-        row("regline", "REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n",
-            "Place these at the beginning of the script.", "Regloads", true);
-        row("Frame5", "", "", "", true);
-        row("Text1",
-            "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"
-            "#INCLUDE  corvette.shp\r\n",
-            "", "Ship script", true);
-        row("Text4", "Ship Name:", "", "", true);
-        row("Text2", "Dreadnaught CNV-301", "The ships name in the game. Spaces OK.", "Ship Name", true);
-        row("Text5", "Sceneitem Name: (the name in the script)", "", "", true);
-        row("Text3", "Dreadnt", "The ship's name in the script. NO SPACES ALLOWED!", "Sceneitem Name", true);
-        row("Text6", "Ship Type:", "", "", true);
-        row("Combo1", "corvette", "Selects the type of ship... No shit!:-)", "Ship Type", true);
-        row("Text7", "Allegiance:", "", "", true);
-        row("Combo2", "Navy", "Allegiance - how the ship appears on the contacts list.", "Allegiance", true);
-        row("Picture1", "", "", "About Valdrek", true);
-        row("Frame1", "Order Selector", "", "", true);
-        row("Check6", "Insert order", "Click to insert an order.", "", true);
-        row("Label5", "Order:", "", "", false);
-        row("Combo3", "Attack target", "Select Order.", "Order", false);
-        row("Label4", "Target sceneitem: (not required)", "", "", false);
-        row("Text8", "", "Some orders require a target or navtarget to operate. Insert the target sceneitem here.",
-            "Target sceneitem", false);
-        row("Frame2", "Options", "", "", true);
-        row("Check4", "The ship is player's ship", "The player pilots this ship.", "", true);
-        row("Check2", "The ship is indestructible", "The ship cannot be destroyed by normal means.", "", true);
-        row("Check3", "The ship is venting plasma",
-            "A plasma leak appears in the ship. (like when a ship is seriously hit)", "", true);
-        row("Check1", "Have the ship jump in", "The ship arrives with a lagrange point flash.", "", true);
-        row("Check7", "The ship is a hulk", "The ship is a hulk. No weapons, no shieds, nothing.", "", true);
-        row("Check8", "The ship is undetectable.",
-            "The ship doesn't appear on the contact list. It can't be locked on.", "", true);
-        row("Check5", "Apply indie textures", "The ship has an indie paint job.", "", true);
-        row("Frame3", "Coordinates:", "", "", true);
-        row("Label1", "X:", "", "", true);
-        row("coordx", "0", "The X-coordinate of the ship in meters.", "X coordinate", true);
-        row("Label2", "Y:", "", "", true);
-        row("coordy", "0", "The Y-coordinate of the ship in meters.", "Y coordinate", true);
-        row("Label3", "Z:", "", "", true);
-        row("coordz", "0", "The Z-coordinate of the ship in meters.", "Z coordinate", true);
-        row("Frame4", "Angle:", "", "", true);
-        row("Anglex", "0", "Angle X", "Angle X", true);
-        row("Angley", "0", "Angle Y", "Angle Y", true);
-        row("Anglez", "0", "Angle Z", "Angle Z", true);
+        for (const valdrek::test::KnownControl& known : valdrek::test::kKnownControls) {
+            QTest::newRow(known.name) << position++ << QString::fromUtf8(known.text) << QString::fromUtf8(known.toolTip)
+                                      << QString::fromUtf8(known.accessibleName) << known.enabled;
+        }
     }
 
     void textsTooltipsAccessibleNamesAndEnabledStates()
@@ -192,8 +147,8 @@ private slots:
         QCOMPARE(controls().regline->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(controls().Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-        for (QLineEdit* box : std::initializer_list<QLineEdit*>{
-                 controls().Text4, controls().Text5, controls().Text6, controls().Text7}) {
+        for (QLineEdit* box :
+            std::initializer_list<QLineEdit*>{controls().Text4, controls().Text5, controls().Text6, controls().Text7}) {
             QVERIFY(box->isReadOnly());
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->palette().color(QPalette::Base), formColour);
@@ -234,9 +189,10 @@ private slots:
     {
         QCOMPARE(QApplication::focusWidget(), controls().Text2);
         // The order drop-down and the target box are disabled at start, so Tab skips them.
-        const QStringList expected{"Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
-            "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5", "Check6",
-            "Text1", "regline", "Check7", "Check8", "Picture1", "Text2"};
+        QStringList expected;
+        for (const char* name : valdrek::test::kKnownTabOrderAtStart)
+            expected << QString::fromLatin1(name);
+        expected.move(0, expected.size() - 1); // Tab leaves the start control first and comes back to it last
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
