@@ -122,23 +122,15 @@ void readFleet(CsvReader& reader, const Destinations& to, Messages& messages)
         }
         blankRows.reportBeforeShip(messages);
         ++shipRows;
-        const ShipRequest* ship = form->read(*record, messages);
+        const FormState* ship = form->read(*record, messages);
         if (!ship)
             continue; // go on, to report the other rows' faults too
-        checks.prepare(*ship);
-        std::optional<ShipResolution> resolution;
-        std::optional<ScriptTexts> texts;
-        if (!messages.hasErrors()) {
-            resolution = resolve(*ship);
-            if (to.script)
-                texts = compose(*ship, *resolution);
-        }
         checks.check(*ship, record->row, messages);
-        if (resolution && !messages.hasErrors()) {
-            if (texts)
-                to.script->add(*texts);
+        if (!messages.hasErrors()) {
+            if (to.script)
+                to.script->add(ship->texts());
             if (to.map)
-                to.map->add(fleet_map::mapShip(*ship, *resolution, record->row));
+                to.map->add(fleet_map::mapShip(ship->request(), resolve(ship->request()), record->row));
         }
     }
     if (reader.failure())
@@ -184,7 +176,7 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
     if (messages.hasErrors())
         return kExitError;
     if (writer) {
-        if (const int error = writer->finishShips()) {
+        if (const int error = writer->finishShipsAndTakeWriteError()) {
             messages.fileError(script->name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
             return kExitError;
         }

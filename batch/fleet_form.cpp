@@ -1,6 +1,7 @@
 #include "fleet_form.h"
 
 #include "cell_text.h"
+#include "columns.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +72,7 @@ std::size_t columnsNamedInFirstLine(std::string_view text, char separator)
     std::size_t count = 0;
     std::string cell;
     const auto endCell = [&] {
-        count += findColumn(cell) != nullptr;
+        count += findField(cell) != nullptr;
         cell.clear();
     };
     bool inQuotes = false;
@@ -112,18 +113,18 @@ char detectSeparator(std::string_view tableStart)
 
 std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages)
 {
-    std::vector<const Column*> columns;
-    std::unordered_set<const Column*> named;
+    std::vector<const FieldDefinition*> columns;
+    std::unordered_set<const FieldDefinition*> named;
     bool usable = true;
     for (std::string_view name : header.cells) {
-        const Column* column = findColumn(name);
+        const FieldDefinition* column = findField(name);
         if (!column) {
             messages.error(MessageKind::unknownColumn, {header.row, {}},
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
         } else if (!named.insert(column).second) {
             messages.error(
-                MessageKind::repeatedColumn, {header.row, column->name}, "The column is named twice: keep one.");
+                MessageKind::repeatedColumn, {header.row, column->column}, "The column is named twice: keep one.");
             usable = false;
         }
         columns.push_back(column);
@@ -133,7 +134,7 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
     return FleetForm(std::move(columns));
 }
 
-const ShipRequest* FleetForm::read(const CsvRecord& row, Messages& messages)
+const FormState* FleetForm::read(const CsvRecord& row, Messages& messages)
 {
     if (row.cells.size() != columns_.size()) {
         messages.error(MessageKind::rowWidth, {row.row, {}}, [&] {
@@ -147,47 +148,44 @@ const ShipRequest* FleetForm::read(const CsvRecord& row, Messages& messages)
         usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
     if (!usable)
         return nullptr;
-    applyInterlocks(row.row, messages);
+    enter(row.row, messages);
     return &form_;
 }
 
-bool FleetForm::fill(const Column& column, std::string_view cell, std::size_t row, Messages& messages)
+bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages)
 {
-    if (!reportFault(cell, column.name, row, messages))
+    if (!reportFault(cell, column.column, row, messages))
         return false;
     return std::visit(Overloaded{
                           [&](std::string ShipRequest::*text) {
-                              (form_.*text).assign(cell);
+                              (cells_.*text).assign(cell);
                               return true;
                           },
                           [&](bool ShipRequest::*box) {
                               const std::optional<bool> value = boxValue(cell);
                               if (!value) {
-                                  messages.error(MessageKind::boxValue, {row, column.name}, [&] {
+                                  messages.error(MessageKind::boxValue, {row, column.column}, [&] {
                                       return quoted(cell)
                                           + " is no box value: use 1 or TRUE for ticked, 0, FALSE or nothing for "
                                             "unticked.";
                                   });
                                   return false;
                               }
-                              form_.*box = *value;
+                              cells_.*box = *value;
                               return true;
                           },
                       },
-        column.field);
+        column.member);
 }
 
-// What the window's handlers make of these values: the player's ship can be
-// neither a hulk nor given an order. (The indie box needs nothing here: the
-// resolver gives it the ship type's state, and a type outside the catalogue
-// keeps the form's initial, enabled box.)
-void FleetForm::applyInterlocks(std::size_t row, Messages& messages)
+// The player's ship takes no order: the form's rules untick the order box.
+void FleetForm::enter(std::size_t row, Messages& messages)
 {
-    form_.hulkEnabled = !form_.playerShip;
-    if (form_.playerShip && form_.insertOrder) {
+    form_.reset();
+    form_.enter(cells_);
+    if (cells_.insertOrder && !form_.request().insertOrder) {
         messages.warning(MessageKind::orderOnPlayerShip, {row, "insertOrder"},
             "insertOrder 1 with playerShip 1: the player's ship takes no order, none is written.");
-        form_.insertOrder = false;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "field_table.h"
+
 #include <array>
 #include <utility>
 
@@ -31,7 +33,7 @@ std::string aboutKind(std::size_t kind)
 {
     if (kind < kAbout.size())
         return std::string(kAbout[kind]);
-    return "the " + std::string(fieldName(static_cast<RequestField>(kind - kAbout.size()))) + " column";
+    return "the " + std::string(fieldOf(static_cast<RequestField>(kind - kAbout.size())).column) + " column";
 }
 
 } // namespace
@@ -58,23 +60,23 @@ Messages::~Messages()
 
 void Messages::warning(MessageKind kind, const Place& place, std::string_view text)
 {
-    if (count(kind, strict_))
+    if (isShownOnceCounted(kind, strict_))
         write(tableName_, place, strict_, text);
 }
 
 void Messages::error(MessageKind kind, const Place& place, std::string_view text)
 {
-    if (count(kind, true))
+    if (isShownOnceCounted(kind, true))
         write(tableName_, place, true, text);
 }
 
 void Messages::fileError(std::string_view file, std::string_view text)
 {
-    if (count(MessageKind::file, true))
+    if (isShownOnceCounted(MessageKind::file, true))
         write(file, {}, true, text);
 }
 
-bool Messages::count(MessageKind kind, bool isError)
+bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
 {
     hasErrors_ = hasErrors_ || isError;
     const std::size_t k = index(kind);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "request_field.h"
+#include "field_checks.h"
 
 #include <array>
 #include <concepts>
@@ -56,12 +56,12 @@ public:
     // For texts that cost something to build: made only when shown.
     template <std::invocable MakeText> void warning(MessageKind kind, const Place& place, MakeText makeText)
     {
-        if (count(kind, strict_))
+        if (isShownOnceCounted(kind, strict_))
             write(tableName_, place, strict_, makeText());
     }
     template <std::invocable MakeText> void error(MessageKind kind, const Place& place, MakeText makeText)
     {
-        if (count(kind, true))
+        if (isShownOnceCounted(kind, true))
             write(tableName_, place, true, makeText());
     }
     // About a file other than the table, such as the output; empty: about none.
@@ -79,7 +79,7 @@ private:
     static std::size_t index(MessageKind kind) { return static_cast<std::size_t>(kind); }
 
     // Whether the message is still shown.
-    bool count(MessageKind kind, bool isError);
+    bool isShownOnceCounted(MessageKind kind, bool isError);
     void write(std::string_view file, const Place& place, bool isError, std::string_view text);
 
     std::ostream& err_;

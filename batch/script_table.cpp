@@ -1,9 +1,9 @@
 #include "script_table.h"
 
 #include "cell_text.h"
-#include "columns.h"
 #include "command_line.h"
 #include "descriptor_io.h"
+#include "field_table.h"
 #include "script_reader.h"
 
 #include <algorithm>
@@ -23,9 +23,9 @@ std::string_view columnOf(const std::optional<RequestMember>& field)
 {
     if (!field)
         return {};
-    const auto all = columns();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const Column& c) { return c.field == *field; });
-    return found == all.end() ? std::string_view{} : found->name;
+    const auto found = std::find_if(
+        kFieldTable.begin(), kFieldTable.end(), [&](const FieldDefinition& f) { return f.member == *field; });
+    return found == kFieldTable.end() ? std::string_view{} : found->column;
 }
 
 bool needsQuotes(std::string_view text)
@@ -72,18 +72,18 @@ public:
     bool fits(const ShipRead& ship, Messages& messages) const
     {
         bool fits = true;
-        for (const Column& column : columns()) {
-            const auto* text = std::get_if<std::string ShipRequest::*>(&column.field);
+        for (const FieldDefinition& column : kFieldTable) {
+            const std::string* text = textOf(ship.request, column);
             if (!text)
                 continue;
-            const std::string& cell = ship.request.**text;
+            const std::string& cell = *text;
             const CellFault fault = cellFault(cell);
             if (fault == CellFault::none)
                 continue;
             fits = false;
             const auto* report = std::find_if(std::begin(kFaultKinds), std::end(kFaultKinds),
                 [fault](const FaultReport& r) { return r.fault == fault; });
-            messages.error(report->kind, {ship.lines.first, column.name},
+            messages.error(report->kind, {ship.lines.first, column.column},
                 [&] { return quoted(cell) + ": a table cell holds one line of text with no control character."; });
         }
         return fits;
@@ -92,14 +92,14 @@ public:
     void add(const ShipRequest& request)
     {
         bool first = true;
-        for (const Column& column : columns()) {
+        for (const FieldDefinition& column : kFieldTable) {
             if (!first)
                 rows_ += ',';
             first = false;
-            if (const auto* text = std::get_if<std::string ShipRequest::*>(&column.field))
-                appendCell(rows_, request.**text);
+            if (const std::string* text = textOf(request, column))
+                appendCell(rows_, *text);
             else
-                rows_ += request.*std::get<bool ShipRequest::*>(column.field) ? '1' : '0';
+                rows_ += *boxOf(request, column) ? '1' : '0';
         }
         rows_ += kRowEnd;
         if (rows_.size() >= kWriteSize)
@@ -117,11 +117,11 @@ public:
     {
         std::string head(kByteOrderMark);
         bool first = true;
-        for (const Column& column : columns()) {
+        for (const FieldDefinition& column : kFieldTable) {
             if (!first)
                 head += ',';
             first = false;
-            head += column.name;
+            head += column.column;
         }
         return head += kRowEnd;
     }

@@ -31,7 +31,7 @@ void ScriptWriter::add(const ScriptTexts& texts)
         writeOut();
 }
 
-int ScriptWriter::finishShips()
+int ScriptWriter::finishShipsAndTakeWriteError()
 {
     writeOut();
     head_ += kLineBreak;

@@ -21,7 +21,7 @@ public:
 
     // Everything before the ship texts; also writes out the ship texts still held.
     // Returns the errno of a failed write, or 0.
-    int finishShips();
+    int finishShipsAndTakeWriteError();
     const std::string& head() const { return head_; }
 
 private:

@@ -7,6 +7,7 @@
 // usage: keystroke_bench [KEYS_WITH_DEFAULT_CONTENT [KEYS_WITH_FULL_INPUTS]]
 
 #include "check_box.h"
+#include "control_groups.h"
 #include "drop_down.h"
 #include "script_box.h"
 #include "single_line_edit.h"
@@ -127,9 +128,9 @@ void fillEveryInput(const valdrek::FormControls& form, const QString& pattern)
     const QString full = filled(pattern);
     for (valdrek::CheckBox* box : {form.Check1, form.Check2, form.Check3, form.Check5, form.Check6, form.Check8})
         box->setChecked(true);
-    for (valdrek::SingleLineEdit* box : form.textInputs())
+    for (valdrek::SingleLineEdit* box : valdrek::testing::textInputs(form))
         box->setText(full);
-    for (valdrek::DropDown* dropDown : form.dropDowns())
+    for (valdrek::DropDown* dropDown : valdrek::testing::dropDowns(form))
         dropDown->setEditText(full);
 }
 

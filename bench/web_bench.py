@@ -127,8 +127,9 @@ def load_figures(path, runs):
 FILL_INPUTS = """
 const words = 'Dreadnaught corvette 12 ';
 const full = words.repeat(Math.ceil(32767 / words.length)).slice(0, 32767);
-for (const name of kForm.textSources) {
-    const field = document.getElementById(name);
+for (const { control, kind } of kForm.fields) {
+    if (kind === 'Box') continue;
+    const field = document.getElementById(control);
     field.value = full;
     field.dispatchEvent(new InputEvent('input'));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "request_field.h"
 #include "ship_request.h"
 
 #include <string>
@@ -9,9 +8,27 @@
 
 namespace valdrek {
 
+// The text fields of a ShipRequest, for naming where a problem lies.
+enum class RequestField {
+    shipType,
+    allegiance,
+    order,
+    sceneName,
+    shipName,
+    coordX,
+    coordY,
+    coordZ,
+    angleX,
+    angleY,
+    angleZ,
+    targetName,
+};
+
 struct FieldProblem {
     RequestField field;
     std::string message; // one sentence: what is wrong and what to type instead
+
+    bool operator==(const FieldProblem&) const = default;
 };
 
 // What in the request would break the script or be read wrongly by the game.

@@ -21,11 +21,6 @@
 
 namespace valdrek {
 
-// One field of the form: a text, or a check box's tick. The reader names
-// fields only this way; a front end takes their names from its own field
-// table (valdrek-batch: its column list).
-using RequestMember = std::variant<std::string ShipRequest::*, bool ShipRequest::*>;
-
 // The fields of one ship that its script does not tell, because they do not
 // change what is written (the allegiance under a hulk's NEUTRAL, a tug's
 // textures when no regload is given, the order while none is inserted, the

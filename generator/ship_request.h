@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 namespace valdrek {
 
@@ -34,5 +35,9 @@ struct ShipRequest {
 
     bool operator==(const ShipRequest&) const = default;
 };
+
+// One field of the request: a text, or a check box's tick. The script library
+// names fields only this way; the form's field table gives their names.
+using RequestMember = std::variant<std::string ShipRequest::*, bool ShipRequest::*>;
 
 } // namespace valdrek

@@ -1,9 +1,9 @@
 #include "form_export.h"
 
+#include "field_table.h"
 #include "form_definition.h"
 #include "json_text.h"
 #include "line_breaks.h"
-#include "request_sources.h"
 
 #include <utility>
 
@@ -30,6 +30,19 @@ std::string_view kindName(ControlKind kind)
         return "CheckBox";
     case ControlKind::Label:
         return "Label";
+    }
+    return {};
+}
+
+std::string_view kindName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Text:
+        return "Text";
+    case FieldKind::List:
+        return "List";
+    case FieldKind::Box:
+        return "Box";
     }
     return {};
 }
@@ -99,25 +112,18 @@ std::string formJson()
 
     json.key("tabOrder");
     json.open('[');
-    for (const std::string_view name : tabOrder())
-        json.string(name);
+    for (const ControlId control : tabOrder())
+        json.string(controlName(control));
     json.close(']');
 
     json.key("startFocus");
-    json.string(kStartFocus);
-    json.key("orderControls");
-    json.open('[');
-    for (const std::string_view name : orderControls())
-        json.string(name);
-    json.close(']');
-    json.key("hulkBox");
-    json.string(kHulkBox);
+    json.string(controlName(kStartFocus));
     json.key("passTargets");
     json.open('{');
-    for (const auto& [key, name] : {std::pair{"regload", kPassTargets.regload}, {"ship", kPassTargets.ship},
-             {"targetCaption", kPassTargets.targetCaption}, {"indieBox", kPassTargets.indieBox}}) {
+    for (const auto& [key, control] : {std::pair{"regload", kPassTargets.regload}, {"ship", kPassTargets.ship},
+             {"targetCaption", kPassTargets.targetCaption}}) {
         json.key(key);
-        json.string(name);
+        json.string(controlName(control));
     }
     json.close('}');
 
@@ -134,15 +140,19 @@ std::string formJson()
     }
     json.close('}');
 
-    json.key("textSources");
+    // In table order: the page names a field by its row.
+    json.key("fields");
     json.open('[');
-    for (const TextSource& source : textSources())
-        json.string(source.control);
-    json.close(']');
-    json.key("boxSources");
-    json.open('[');
-    for (const BoxSource& source : boxSources())
-        json.string(source.control);
+    for (const FieldDefinition& field : kFieldTable) {
+        json.open('{');
+        json.key("column");
+        json.string(field.column);
+        json.key("control");
+        json.string(controlName(field.control));
+        json.key("kind");
+        json.string(kindName(field.kind));
+        json.close('}');
+    }
     json.close(']');
 
     json.key("about");

@@ -1,16 +1,17 @@
-// The regeneration pass as the page calls it. Texts cross as UTF-8 bytes in
-// the module's memory: the page writes each input into the buffer it asks
-// for, runs the pass, then reads the results through PassResult.
+// The form's events as the page raises them, run by the one FormState of the
+// module. Texts cross as UTF-8 bytes in the module's memory: the page writes
+// an input's text into the buffer it asks for, then raises the event. Each
+// event answers with what it changed and the state needed to show it.
 
-#include "composer.h"
-#include "field_checks.h"
+#include "field_table.h"
+#include "form_state.h"
 #include "json_text.h"
-#include "request_sources.h"
-#include "resolver.h"
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace valdrek::web {
 namespace {
@@ -20,21 +21,45 @@ struct Text {
     std::uint32_t size;
 };
 
+using ControlWords = std::uint32_t[2]; // bit i of the pair: ControlId i
+
+static_assert(kFieldCount <= 32, "a field row is one bit of a word");
+static_assert(kControlCount <= 64, "a control is one bit of two words");
+
 // Read by the page as consecutive 32-bit words.
-struct PassResult {
+struct EventResult {
+    std::uint32_t changedValues; // rows of kFieldTable whose value the rules wrote
+    ControlWords changedEnabled;
+    std::uint32_t changedFlags; // bits: kTargetCaption, kTexts, kMarks
+    std::uint32_t ticked; // rows of kFieldTable: the box is ticked
+    ControlWords enabled;
+    Text targetCaption;
     Text regload;
     Text ship;
-    Text targetCaption;
     Text problems; // JSON: [[control, message], ...]
-    std::uint32_t indieBoxEnabled;
+};
+static_assert(sizeof(EventResult) == 15 * sizeof(std::uint32_t), "module.js reads 15 words");
+
+enum ChangedFlag : std::uint32_t {
+    kTargetCaption = 1,
+    kTexts = 2,
+    kMarks = 4,
 };
 
-ShipRequest request;
-ScriptTexts texts;
-std::string problems;
-PassResult result;
+FormState state;
+std::string input; // the text of the event being raised
+std::string problems = "[]";
+EventResult result;
+Text fieldText;
 
 Text view(std::string_view text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
+
+template <std::size_t Count> void putBits(const std::bitset<Count>& bits, ControlWords& words)
+{
+    const auto value = bits.to_ullong();
+    words[0] = static_cast<std::uint32_t>(value);
+    words[1] = static_cast<std::uint32_t>(value >> 32);
+}
 
 std::string problemsJson(const std::vector<FieldProblem>& found)
 {
@@ -42,13 +67,41 @@ std::string problemsJson(const std::vector<FieldProblem>& found)
     json.open('[');
     for (const FieldProblem& problem : found) {
         json.open('[');
-        json.string(controlOf(problem.field));
+        json.string(controlName(fieldOf(problem.field).control));
         json.string(problem.message);
         json.close(']');
     }
     json.close(']');
     return std::move(json.out());
 }
+
+const EventResult* answer(const FormChanges& changes)
+{
+    if (changes.marks)
+        problems = problemsJson(state.problems());
+    std::uint32_t ticked = 0;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (const bool* box = boxOf(state.request(), kFieldTable[i]); box && *box)
+            ticked |= 1U << i;
+    }
+    std::bitset<kControlCount> enabled;
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        enabled[i] = state.isEnabled(static_cast<ControlId>(i));
+
+    result.changedValues = static_cast<std::uint32_t>(changes.values.to_ulong());
+    putBits(changes.enabled, result.changedEnabled);
+    result.changedFlags
+        = (changes.targetCaption ? kTargetCaption : 0) | (changes.texts ? kTexts : 0) | (changes.marks ? kMarks : 0);
+    result.ticked = ticked;
+    putBits(enabled, result.enabled);
+    result.targetCaption = view(state.targetCaption());
+    result.regload = view(state.texts().regload);
+    result.ship = view(state.texts().ship);
+    result.problems = view(problems);
+    return &result;
+}
+
+bool isField(std::uint32_t field, FieldKind kind) { return field < kFieldCount && kFieldTable[field].kind == kind; }
 
 } // namespace
 } // namespace valdrek::web
@@ -58,33 +111,43 @@ using namespace valdrek::web;
 
 extern "C" {
 
-// Room for the UTF-8 bytes of one input, in textSources() order.
-char* valdrek_text_buffer(std::uint32_t source, std::uint32_t size)
+// Room for the UTF-8 bytes of the text the next event carries.
+char* valdrek_text_buffer(std::uint32_t size)
 {
-    const auto sources = textSources();
-    if (source >= sources.size())
-        return nullptr;
-    std::string& text = request.*(sources[source].text);
-    text.resize(size);
-    return text.data();
+    input.resize(size);
+    return input.data();
 }
 
-// Bit i: box i of boxSources() is ticked; bit 16 + i: it is enabled, read only
-// for the boxes whose enabled state the request holds.
-const PassResult* valdrek_run_pass(std::uint32_t boxes)
+// Fields are rows of the form JSON's "fields"; a row of another kind changes nothing.
+const EventResult* valdrek_text_changed(std::uint32_t field)
 {
-    const auto sources = boxSources();
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        request.*(sources[i].ticked) = (boxes >> i) & 1U;
-        if (sources[i].enabled)
-            request.*(sources[i].enabled) = (boxes >> (16 + i)) & 1U;
-    }
-    const ShipResolution resolution = resolve(request);
-    texts = compose(request, resolution);
-    problems = problemsJson(checkFields(request));
-    result = {view(texts.regload), view(texts.ship), view(resolution.targetCaption), view(problems),
-        resolution.indieBoxEnabled};
-    return &result;
+    return answer(isField(field, FieldKind::Text) ? state.textChanged(field, input) : FormChanges{});
+}
+
+void valdrek_edit_text_typed(std::uint32_t field)
+{
+    if (isField(field, FieldKind::List))
+        state.editTextTyped(field, input);
+}
+
+const EventResult* valdrek_entry_picked(std::uint32_t field)
+{
+    return answer(isField(field, FieldKind::List) ? state.entryPicked(field, input) : FormChanges{});
+}
+
+const EventResult* valdrek_box_clicked(std::uint32_t field, std::uint32_t ticked)
+{
+    return answer(isField(field, FieldKind::Box) ? state.boxClicked(field, ticked != 0) : FormChanges{});
+}
+
+const EventResult* valdrek_background_clicked() { return answer(state.backgroundClicked()); }
+
+// The text of a text or list field, for showing a value the rules wrote.
+const Text* valdrek_field_text(std::uint32_t field)
+{
+    const std::string* text = field < kFieldCount ? textOf(state.request(), kFieldTable[field]) : nullptr;
+    fieldText = text ? view(*text) : Text{"", 0};
+    return &fieldText;
 }
 
 } // extern "C"

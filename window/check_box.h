@@ -6,7 +6,8 @@ namespace valdrek {
 
 // A check box whose click event is raised once per change of its value, whether
 // the author clicked it or code set it, and runs before the setter returns.
-// Setting the value it already has raises nothing.
+// Setting the value it already has raises nothing. It takes a click anywhere
+// in its frame, as the form's own check boxes do.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 
@@ -15,6 +16,9 @@ public:
 
 signals:
     void clickRaised();
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
 };
 
 } // namespace valdrek

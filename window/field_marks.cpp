@@ -1,6 +1,6 @@
 #include "field_marks.h"
 
-#include "request_sources.h"
+#include "field_table.h"
 
 #include <QAccessible>
 #include <QPalette>
@@ -26,14 +26,13 @@ QPalette warningPalette(QPalette palette)
     return palette;
 }
 
-void setMark(const RequestInput& marked, const QString& problem)
+void setMark(QWidget& input, const ControlDefinition& definition, const QString& problem)
 {
-    QWidget& input = *marked.control;
     if (input.accessibleDescription() == problem)
         return;
     input.setAccessibleDescription(problem);
     if (problem.isEmpty()) {
-        input.setToolTip(marked.toolTip);
+        input.setToolTip(QString::fromUtf8(definition.toolTip));
         input.setPalette(QPalette()); // back to the form's colours
     } else {
         input.setToolTip(problem);
@@ -48,12 +47,13 @@ void setMark(const RequestInput& marked, const QString& problem)
 
 void markFields(const FormControls& form, const std::vector<FieldProblem>& problems)
 {
-    const auto sources = textSources();
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const RequestField field = sources[i].field;
+    for (const FieldDefinition& field : kFieldTable) {
+        if (!field.check)
+            continue;
         const auto problem = std::find_if(
-            problems.begin(), problems.end(), [field](const FieldProblem& p) { return p.field == field; });
-        setMark(form.requestInputs[i], problem == problems.end() ? QString() : QString::fromStdString(problem->message));
+            problems.begin(), problems.end(), [&](const FieldProblem& p) { return p.field == *field.check; });
+        setMark(*form[field.control], controlTable()[indexOf(field.control)],
+            problem == problems.end() ? QString() : QString::fromStdString(problem->message));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "about_message.h"
 #include "caption_fit.h"
 #include "check_box.h"
 #include "drop_down.h"
@@ -9,11 +8,8 @@
 #include "regeneration.h"
 #include "single_line_edit.h"
 
-#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
-
-#include <array>
-#include <utility>
 
 namespace valdrek {
 
@@ -26,49 +22,44 @@ MainWindow::MainWindow(QWidget* parent)
     form_ = buildForm(*this);
     fitCaptions(*this);
     Form_Load();
-    connectHandlers();
-}
-
-void MainWindow::connectHandlers()
-{
-    using Handler = void (MainWindow::*)();
-    const std::array<std::pair<SingleLineEdit*, Handler>, 9> textHandlers{{
-        {form_.Text2, &MainWindow::Text2_Change},
-        {form_.Text3, &MainWindow::Text3_Change},
-        {form_.Text8, &MainWindow::Text8_Change},
-        {form_.coordx, &MainWindow::coordx_Change},
-        {form_.coordy, &MainWindow::coordy_Change},
-        {form_.coordz, &MainWindow::coordz_Change},
-        {form_.Anglex, &MainWindow::Anglex_Change},
-        {form_.Angley, &MainWindow::Angley_Change},
-        {form_.Anglez, &MainWindow::Anglez_Change},
-    }};
-    for (const auto& [box, handler] : textHandlers)
-        connect(box, &QLineEdit::textChanged, this, handler);
-
-    const std::array<std::pair<DropDown*, Handler>, 3> pickHandlers{{
-        {form_.Combo1, &MainWindow::Combo1_Click},
-        {form_.Combo2, &MainWindow::Combo2_Click},
-        {form_.Combo3, &MainWindow::Combo3_Click},
-    }};
-    for (const auto& [dropDown, handler] : pickHandlers)
-        connect(dropDown, &QComboBox::activated, this, handler);
-
-    const std::array<std::pair<CheckBox*, Handler>, 8> clickHandlers{{
-        {form_.Check1, &MainWindow::Check1_Click},
-        {form_.Check2, &MainWindow::Check2_Click},
-        {form_.Check3, &MainWindow::Check3_Click},
-        {form_.Check4, &MainWindow::Check4_Click},
-        {form_.Check5, &MainWindow::Check5_Click},
-        {form_.Check6, &MainWindow::Check6_Click},
-        {form_.Check7, &MainWindow::Check7_Click},
-        {form_.Check8, &MainWindow::Check8_Click},
-    }};
-    for (const auto& [box, handler] : clickHandlers)
-        connect(box, &CheckBox::clickRaised, this, handler, Qt::DirectConnection);
-
+    connectFields();
     connect(form_.Picture1, &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
 }
+
+// Every input raises its event as the event table has it: a text box on each
+// change of its text, a drop-down when an entry is picked (its typed text is
+// only noted), a check box on each click.
+void MainWindow::connectFields()
+{
+    for (std::size_t field = 0; field < kFieldCount; ++field) {
+        QWidget* control = form_[kFieldTable[field].control];
+        switch (kFieldTable[field].kind) {
+        case FieldKind::Text:
+            connect(qobject_cast<SingleLineEdit*>(control), &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { showWhatChanged(state_.textChanged(field, text.toStdString())); });
+            break;
+        case FieldKind::List: {
+            auto* dropDown = qobject_cast<DropDown*>(control);
+            connect(dropDown, &QComboBox::editTextChanged, this,
+                [this, field](const QString& text) { state_.editTextTyped(field, text.toStdString()); });
+            connect(dropDown, &QComboBox::activated, this, [this, field, dropDown] {
+                showWhatChanged(state_.entryPicked(field, dropDown->currentText().toStdString()));
+            });
+            break;
+        }
+        case FieldKind::Box: {
+            auto* box = qobject_cast<CheckBox*>(control);
+            connect(
+                box, &CheckBox::clickRaised, this,
+                [this, field, box] { showWhatChanged(state_.boxClicked(field, box->isChecked())); },
+                Qt::DirectConnection);
+            break;
+        }
+        }
+    }
+}
+
+void MainWindow::showWhatChanged(const FormChanges& changes) { showChanges(form_, state_, changes); }
 
 // A click counts for the form only when it starts and ends on its background.
 void MainWindow::mousePressEvent(QMouseEvent* event)
@@ -82,57 +73,18 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
         && rect().contains(event->position().toPoint()) && !childAt(event->position().toPoint());
     backgroundPressed_ = false;
     if (click)
-        Form_Click();
+        showWhatChanged(state_.backgroundClicked());
 }
 
-void MainWindow::Form_Load()
+void MainWindow::Form_Load() { fillLists(form_); }
+
+// Modal; closing it changes nothing.
+void MainWindow::Picture1_Click()
 {
-    fillLists(form_);
-}
-
-void MainWindow::Form_Click() { regenerate(form_); }
-
-void MainWindow::Picture1_Click() { showAboutMessage(this); }
-
-void MainWindow::Text2_Change() { Form_Click(); }
-void MainWindow::Text3_Change() { Form_Click(); }
-void MainWindow::Text8_Change() { Form_Click(); }
-void MainWindow::coordx_Change() { Form_Click(); }
-void MainWindow::coordy_Change() { Form_Click(); }
-void MainWindow::coordz_Change() { Form_Click(); }
-void MainWindow::Anglex_Change() { Form_Click(); }
-void MainWindow::Angley_Change() { Form_Click(); }
-void MainWindow::Anglez_Change() { Form_Click(); }
-
-void MainWindow::Combo1_Click() { Form_Click(); }
-void MainWindow::Combo2_Click() { Form_Click(); }
-void MainWindow::Combo3_Click() { Form_Click(); }
-
-void MainWindow::Check1_Click() { Form_Click(); }
-void MainWindow::Check2_Click() { Form_Click(); }
-void MainWindow::Check3_Click() { Form_Click(); }
-void MainWindow::Check5_Click() { Form_Click(); }
-void MainWindow::Check7_Click() { Form_Click(); }
-void MainWindow::Check8_Click() { Form_Click(); }
-
-// The player flies the ship: it takes no order and cannot be a hulk.
-void MainWindow::Check4_Click()
-{
-    const bool playerShip = form_.Check4->isChecked();
-    form_.Check6->setChecked(!playerShip);
-    form_.hulkBox->setEnabled(!playerShip);
-    Check6_Click();
-}
-
-// An order goes to a ship the player does not fly.
-void MainWindow::Check6_Click()
-{
-    const bool insertOrder = form_.Check6->isChecked();
-    for (QWidget* control : form_.orderControls)
-        control->setEnabled(insertOrder);
-    if (insertOrder)
-        form_.Check4->setChecked(false);
-    Form_Click();
+    QMessageBox box(
+        QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutMessage"));
+    box.exec();
 }
 
 } // namespace valdrek

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "form_controls.h"
+#include "form_state.h"
 
 #include <QWidget>
 
 namespace valdrek {
 
 // The one window: every input, the two output boxes, the order controls and
-// the logo. Each change of an input runs its handler, and every handler ends
-// in the regeneration pass (`Form_Click`).
+// the logo. Each event of a control goes to the form's rules, and the window
+// shows what they changed.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -21,38 +22,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private slots:
-    void Form_Load();
-    void Form_Click();
-    void Picture1_Click();
-
-    void Text2_Change();
-    void Text3_Change();
-    void Text8_Change();
-    void coordx_Change();
-    void coordy_Change();
-    void coordz_Change();
-    void Anglex_Change();
-    void Angley_Change();
-    void Anglez_Change();
-
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
-    void Check4_Click();
-    void Check5_Click();
-    void Check6_Click();
-    void Check7_Click();
-    void Check8_Click();
-
 private:
-    void connectHandlers();
+    void Form_Load();
+    void Picture1_Click();
+    void connectFields();
+    void showWhatChanged(const FormChanges& changes);
 
     FormControls form_;
+    FormState state_;
     bool backgroundPressed_ = false;
 };
 

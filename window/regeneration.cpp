@@ -1,45 +1,53 @@
 #include "regeneration.h"
 
 #include "check_box.h"
-#include "composer.h"
+#include "drop_down.h"
 #include "field_marks.h"
 #include "form_style.h"
-#include "request_sources.h"
-#include "resolver.h"
 #include "script_box.h"
+#include "single_line_edit.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace valdrek {
+namespace {
 
-ShipRequest readShipRequest(const FormControls& form)
+void showValue(QWidget& control, const FieldDefinition& field, const ShipRequest& request)
 {
-    ShipRequest request;
-    const auto texts = textSources();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        request.*texts[i].text = form.requestInputs[i].edit->text().toStdString();
-    const auto boxes = boxSources();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const CheckBox& box = *form.requestBoxes[i];
-        request.*boxes[i].ticked = box.isChecked();
-        if (boxes[i].enabled)
-            request.*boxes[i].enabled = box.isEnabled();
+    const QSignalBlocker quiet(&control);
+    if (const bool* ticked = boxOf(request, field)) {
+        qobject_cast<CheckBox*>(&control)->setChecked(*ticked);
+        return;
     }
-    return request;
+    const QString text = QString::fromStdString(*textOf(request, field));
+    if (auto* dropDown = qobject_cast<DropDown*>(&control))
+        dropDown->setEditText(text);
+    else
+        qobject_cast<SingleLineEdit*>(&control)->setText(text);
 }
 
-void regenerate(const FormControls& form)
+} // namespace
+
+void showChanges(const FormControls& form, const FormState& state, const FormChanges& changes)
 {
-    const ShipRequest request = readShipRequest(form);
-    const ShipResolution resolution = resolve(request);
-    const auto& targets = form.passTargets;
-    targets.indieBox->setEnabled(resolution.indieBoxEnabled);
-    targets.targetCaption->setText(toQString(resolution.targetCaption));
-    const ScriptTexts texts = compose(request, resolution);
-    targets.regload->setScriptText(QString::fromStdString(texts.regload));
-    targets.ship->setScriptText(QString::fromStdString(texts.ship));
-    markFields(form, checkFields(request));
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (changes.values[i])
+            showValue(*form[kFieldTable[i].control], kFieldTable[i], state.request());
+    }
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (changes.enabled[i])
+            form.inTableOrder[i]->setEnabled(state.isEnabled(static_cast<ControlId>(i)));
+    }
+    if (changes.targetCaption)
+        qobject_cast<QLabel*>(form[kPassTargets.targetCaption])->setText(toQString(state.targetCaption()));
+    if (changes.texts) {
+        qobject_cast<ScriptBox*>(form[kPassTargets.regload])
+            ->setScriptText(QString::fromStdString(state.texts().regload));
+        qobject_cast<ScriptBox*>(form[kPassTargets.ship])->setScriptText(QString::fromStdString(state.texts().ship));
+    }
+    if (changes.marks)
+        markFields(form, state.problems());
 }
 
 } // namespace valdrek

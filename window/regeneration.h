@@ -1,18 +1,14 @@
 #pragma once
 
 #include "form_controls.h"
-
-#include "ship_request.h"
+#include "form_state.h"
 
 namespace valdrek {
 
-// Everything a pass needs, read from the controls as they are (disabled ones included).
-ShipRequest readShipRequest(const FormControls& form);
-
-// Rebuilds the whole output from the controls: resolves, applies the indie
-// box's enabled state and the target caption, composes, then writes the
-// regload text and the ship text, then marks the inputs whose text would break
-// the script. Keeps nothing between passes.
-void regenerate(const FormControls& form);
+// Shows on the controls what one event of the form changed: the values the
+// rules wrote, enabled states, the target caption, the regload text and the
+// ship text, and the marks of inputs whose text would break the script.
+// Values are written without raising the controls' own events.
+void showChanges(const FormControls& form, const FormState& state, const FormChanges& changes);
 
 } // namespace valdrek

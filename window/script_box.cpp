@@ -118,8 +118,23 @@ ScriptBox::ScriptBox(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     useFormBackground(*this);
-    setAccessibleDescription(QStringLiteral(
-        "Ctrl+C with nothing selected, or Copy All at the top of the context menu, copies the whole text."));
+    describe();
+}
+
+// A screen reader hears the description instead of the tooltip: it carries
+// the tooltip, then how to copy the whole text.
+void ScriptBox::describe()
+{
+    static const QString copyHint = QStringLiteral(
+        "Ctrl+C with nothing selected, or Copy All at the top of the context menu, copies the whole text.");
+    setAccessibleDescription(toolTip().isEmpty() ? copyHint : toolTip() + u' ' + copyHint);
+}
+
+bool ScriptBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        describe();
+    return QPlainTextEdit::event(event);
 }
 
 QString ScriptBox::scriptText() const

@@ -39,6 +39,7 @@ public:
     void copyAll() const;
 
 protected:
+    bool event(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +47,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void describe();
     QString textBetween(int from, int to) const;
     void replaceAllBlocks(const QString& text, std::span<const Block> blocks);
     void replaceChangedBlocks(const QString& text, std::span<const Block> blocks);

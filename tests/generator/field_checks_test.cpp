@@ -119,9 +119,9 @@ TEST(FieldChecks, ReportsEveryFieldInFormOrderWithItsColumnName)
 
     const auto problems = checkFields(request);
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(fieldName(problems[0].field), "shipType");
-    EXPECT_EQ(fieldName(problems[1].field), "sceneName");
-    EXPECT_EQ(fieldName(problems[2].field), "coordZ");
+    EXPECT_EQ(problems[0].field, RequestField::shipType);
+    EXPECT_EQ(problems[1].field, RequestField::sceneName);
+    EXPECT_EQ(problems[2].field, RequestField::coordZ);
 }
 
 } // namespace

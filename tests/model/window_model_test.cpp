@@ -3,8 +3,9 @@
 // VALDREK_MODEL_SEED=<seed> replays it as the first session.
 
 #include "check_box.h"
+#include "control_groups.h"
 #include "drop_down.h"
-#include "form_words.h"
+#include "test_data.h"
 #include "script_box.h"
 #include "single_line_edit.h"
 #include "window_driver.h"
@@ -114,7 +115,7 @@ public:
         for (std::size_t i = 0; i < kInputCount; ++i)
             check(expected.texts[i] == actual.texts[i], std::string("text of ") + kInputNames[i], expected.texts[i],
                 actual.texts[i]);
-        const auto boxes = controls().checkBoxes();
+        const auto boxes = valdrek::testing::checkBoxes(controls());
         for (std::size_t i = 0; i < kBoxCount; ++i) {
             const std::string box = "Check" + std::to_string(i + 1);
             check(expected.ticked[i] == actual.ticked[i], box + " ticked", flag(expected.ticked[i]),
@@ -133,7 +134,7 @@ public:
             check(expected.regload == actual.regload, "regline", expected.regload, actual.regload);
             check(expected.ship == actual.ship, "Text1", expected.ship, actual.ship);
         }
-        const auto dropDowns = controls().dropDowns();
+        const auto dropDowns = valdrek::testing::dropDowns(controls());
         for (std::size_t i = 0; i < dropDowns.size(); ++i) {
             const int size = dropDowns[i]->count();
             check(size == kListSizes[i], std::string("entries in ") + kInputNames[9 + i], std::to_string(kListSizes[i]),
@@ -147,27 +148,27 @@ private:
 
     QComboBox& dropDown(Input input) const
     {
-        return *controls().dropDowns().at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
+        return *valdrek::testing::dropDowns(controls()).at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
     }
 
     QWidget& inputWidget(Input input) const
     {
         if (isDropDown(input))
             return dropDown(input);
-        return *controls().textInputs().at(static_cast<std::size_t>(input));
+        return *valdrek::testing::textInputs(controls()).at(static_cast<std::size_t>(input));
     }
 
     // What the window shows now, in the model's terms.
     WindowState observe() const
     {
         WindowState state;
-        const auto textInputs = controls().textInputs();
-        const auto dropDowns = controls().dropDowns();
+        const auto textInputs = valdrek::testing::textInputs(controls());
+        const auto dropDowns = valdrek::testing::dropDowns(controls());
         for (std::size_t i = 0; i < textInputs.size(); ++i)
             state.texts[i] = utf8(textInputs[i]->text());
         for (std::size_t i = 0; i < dropDowns.size(); ++i)
             state.texts[textInputs.size() + i] = utf8(dropDowns[i]->currentText());
-        const auto boxes = controls().checkBoxes();
+        const auto boxes = valdrek::testing::checkBoxes(controls());
         for (std::size_t i = 0; i < boxes.size(); ++i)
             state.ticked[i] = boxes[i]->isChecked();
         state.indieBoxEnabled = controls().Check5->isEnabled();
@@ -223,7 +224,7 @@ private:
             if (model_.isBoxEnabled(box))
                 enabled.push_back(box);
         const std::size_t box = enabled[std::size_t(below(int(enabled.size())))];
-        driver_.click(*controls().checkBoxes().at(box));
+        driver_.click(*valdrek::testing::checkBoxes(controls()).at(box));
         model_.clickBox(box);
         return "click Check" + std::to_string(box + 1);
     }

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -38,10 +39,33 @@ private slots:
     {
         QFETCH(int, dropDown);
         QFETCH(QString, caption);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(controls().dropDowns().at(dropDown));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(valdrek::testing::dropDowns(controls()).at(dropDown));
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
+    }
+
+    // What a screen reader hears as an output box's description: its tooltip
+    // (regline has one, Text1 none), then how to copy the whole text.
+    void outputBoxesDescribeTheirTooltipThenTheCopyHint_data()
+    {
+        QTest::addColumn<bool>("shipBox"); // else the regload box
+        QTest::addColumn<QString>("description");
+        QTest::newRow("regline") << false
+                                 << "Place these at the beginning of the script. Ctrl+C with nothing selected, or Copy "
+                                    "All at the top of the context menu, copies the whole text.";
+        QTest::newRow("Text1") << true
+                               << "Ctrl+C with nothing selected, or Copy All at the top of the context menu, copies "
+                                  "the whole text.";
+    }
+
+    void outputBoxesDescribeTheirTooltipThenTheCopyHint()
+    {
+        QFETCH(bool, shipBox);
+        QFETCH(QString, description);
+        QWidget* box = shipBox ? controls().Text1 : controls().regline;
+        QCOMPARE(box->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), description);
     }
 
     void logoIsAButtonNamedAboutValdrek()

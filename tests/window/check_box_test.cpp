@@ -1,15 +1,58 @@
 #include "check_box.h"
+#include "control_groups.h"
+#include "drop_down.h"
+#include "window_driver.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
+namespace {
+
+const QStringList kFamilies{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+
+// Where in a box's frame the author clicks, in pixels from its top-left
+// corner; a negative coordinate counts back from the right or bottom edge.
+struct Spot {
+    const char* name;
+    int x;
+    int y; // 0: half way down
+};
+
+constexpr Spot kSpots[]{
+    {"left", 1, 0},
+    {"middle", 0, 0}, // x 0: half way across
+    {"right end", -2, 0},
+    {"near bottom", 0, -2},
+};
+
+QPoint pointIn(const QWidget& box, const Spot& spot)
+{
+    const auto along = [](int at, int length) { return at == 0 ? length / 2 : at < 0 ? length + at : at; };
+    return {along(spot.x, box.width()), along(spot.y, box.height())};
+}
+
+} // namespace
+
 class CheckBoxTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<valdrek::testing::WindowDriver> form;
+
+    void openWith(const QString& family)
+    {
+        QApplication::setFont(QFont(family));
+        form = std::make_unique<valdrek::testing::WindowDriver>();
+        QCOMPARE(QFontInfo(form->window().font()).family(), family);
+    }
+
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase() { valdrek::testing::pinLocale(); }
+    void cleanup() { form.reset(); }
 
     void clickIsRaisedOncePerChangeOfValue()
     {
@@ -39,6 +82,75 @@ private slots:
         connect(&box, &valdrek::CheckBox::clickRaised, &box, [&] { seen = box.isChecked(); });
         box.setChecked(true);
         QVERIFY(seen);
+    }
+
+    // A press and release anywhere in the frame, also right of a short
+    // caption drawn in a narrow font, ticks the box and a second unticks it.
+    void clickAnywhereInTheFrameToggles_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("box"); // 1 is Check1
+        QTest::addColumn<int>("spot"); // in kSpots
+        for (const QString& family : kFamilies) {
+            for (int box = 1; box <= 8; ++box) {
+                for (int spot = 0; spot < int(std::size(kSpots)); ++spot)
+                    QTest::addRow("%s Check%d %s", qPrintable(family), box, kSpots[spot].name) << family << box << spot;
+            }
+        }
+    }
+
+    void clickAnywhereInTheFrameToggles()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, box);
+        QFETCH(int, spot);
+        openWith(family);
+        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
+        QCOMPARE(checkBox->objectName(), QStringLiteral("Check%1").arg(box));
+        const QPoint point = pointIn(*checkBox, kSpots[spot]);
+        // Nothing else lies over the spot, so the author's click reaches the box.
+        QCOMPARE(form->window().childAt(checkBox->mapTo(&form->window(), point)), checkBox);
+        QSignalSpy clicks(checkBox, &valdrek::CheckBox::clickRaised);
+
+        QTest::mouseClick(checkBox, Qt::LeftButton, {}, point);
+        QVERIFY(checkBox->isChecked());
+        QCOMPARE(clicks.count(), 1);
+
+        QTest::mouseClick(checkBox, Qt::LeftButton, {}, point);
+        QVERIFY(!checkBox->isChecked());
+        QCOMPARE(clicks.count(), 2);
+    }
+
+    // A greyed box ignores a click in its frame.
+    void disabledBoxIgnoresAClick_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("cruiser"); // else the player's box is ticked
+        QTest::addColumn<int>("box");
+        for (const QString& family : kFamilies) {
+            QTest::addRow("%s Check7 on the player's ship", qPrintable(family)) << family << false << 7;
+            QTest::addRow("%s Check5 on a cruiser", qPrintable(family)) << family << true << 5;
+        }
+    }
+
+    void disabledBoxIgnoresAClick()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, cruiser);
+        QFETCH(int, box);
+        openWith(family);
+        if (cruiser)
+            form->pick(*form->controls().Combo1, QStringLiteral("cruiser"));
+        else
+            form->click(*form->controls().Check4);
+        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
+        QVERIFY(!checkBox->isEnabled());
+        QSignalSpy clicks(checkBox, &valdrek::CheckBox::clickRaised);
+
+        for (const Spot& spot : kSpots)
+            QTest::mouseClick(checkBox, Qt::LeftButton, {}, pointIn(*checkBox, spot));
+        QVERIFY(!checkBox->isChecked());
+        QCOMPARE(clicks.count(), 0);
     }
 };
 

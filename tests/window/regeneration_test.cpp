@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 
 #include <QLabel>
 
@@ -77,9 +78,9 @@ private slots:
         QFETCH(bool, hulkEnabled);
         QFETCH(QString, ship);
         for (const int box : before)
-            form->click(*controls().checkBoxes().at(box - 1));
+            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
 
-        form->click(*controls().checkBoxes().at(clicked - 1));
+        form->click(*valdrek::testing::checkBoxes(controls()).at(clicked - 1));
 
         QCOMPARE(controls().Check4->isChecked(), playerShip);
         QCOMPARE(controls().Check6->isChecked(), insertOrder);

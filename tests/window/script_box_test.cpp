@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -240,7 +241,7 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QByteArray, bytes);
         for (const int box : ticked)
-            form->click(*controls().checkBoxes().at(box - 1));
+            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
         QApplication::clipboard()->clear();
         QWidget* output = shipBox ? controls().Text1 : controls().regline;
         output->setFocus();

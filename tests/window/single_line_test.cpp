@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "control_groups.h"
 
 #include "single_line_edit.h"
 
@@ -16,10 +17,10 @@ const char* const kInputNames[] = {
 
 QLineEdit* editField(const valdrek::FormControls& controls, int input)
 {
-    const auto textInputs = controls.textInputs();
+    const auto textInputs = valdrek::testing::textInputs(controls);
     if (input < int(textInputs.size()))
         return textInputs.at(input);
-    return controls.dropDowns().at(input - textInputs.size())->lineEdit();
+    return valdrek::testing::dropDowns(controls).at(input - textInputs.size())->lineEdit();
 }
 
 } // namespace

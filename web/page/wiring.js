@@ -1,53 +1,60 @@
-// The form's event handlers. Every handler of an input ends in the
-// regeneration pass, Form_Click; Check4_Click and Check6_Click first apply
-// the interlocks between the player's ship, the order and the hulk option.
+// The form's events, each forwarded to the form's state with its field's row;
+// the state runs the rules and the regeneration pass, and the page shows what
+// the event changed.
 
 function byId(name) {
     return document.getElementById(name);
 }
 
+// Bit i of a mask of one or more 32-bit words.
+const isSet = (words, bit) => ((words[bit >> 5] >>> (bit & 31)) & 1) === 1;
+
 class Form1 {
-    constructor(form, generator) {
-        this.generator = generator;
+    constructor(form, state) {
+        this.state = state;
         // Text pasted or dropped into a one-line field keeps only its first line,
         // so a script line can never be split by what the author inserts.
         this.lineBreak = new RegExp(`[${String.fromCodePoint(...form.lineBreaks)}]`, "u");
         this.root = buildForm(form);
-        this.textSources = form.textSources.map(byId);
-        this.boxSources = form.boxSources.map(byId);
-        this.ownTitles = new Map(this.textSources.map((field) => [field, field.getAttribute("title")]));
-        this.orderControls = form.orderControls;
-        this.hulkBox = form.hulkBox;
+        this.controls = form.controls.map((control) => control.name);
+        this.fields = form.fields.map((field) => byId(field.control));
+        this.kinds = form.fields.map((field) => field.kind);
+        this.inputs = this.fields.filter((_, row) => form.fields[row].kind !== "Box");
+        this.ownTitles = new Map(this.inputs.map((field) => [field, field.getAttribute("title")]));
+        // The last text each text box sent: an input event that changed nothing raises no event.
+        this.sent = this.fields.map((field) => field.value);
         const targets = form.passTargets;
         this.targets = {
             regload: new ScriptBox(byId(targets.regload)),
             ship: new ScriptBox(byId(targets.ship)),
             targetCaption: byId(targets.targetCaption),
-            indieBox: targets.indieBox,
         };
-        this.clickHandlers = { Check4: () => this.Check4_Click(), Check6: () => this.Check6_Click() };
 
-        for (const control of form.controls) {
-            const element = byId(control.name);
-            if (control.kind === "TextBox") this.connectTextBox(element);
-            else if (control.kind === "DropDown") {
-                new DropDown(element, () => this.Form_Click());
-                this.keepFirstLines(element);
-            } else if (control.kind === "CheckBox") element.addEventListener("change", () => this.runClickHandler(element));
-        }
+        form.fields.forEach(({ kind }, row) => {
+            const element = this.fields[row];
+            if (kind === "Text") this.connectTextBox(element, row);
+            else if (kind === "List") this.connectDropDown(element, row);
+            else element.addEventListener("change", () => this.show(state.boxClicked(row, element.checked)));
+        });
         this.connectBackground();
         this.connectPicture(byId("Picture1"), form.about);
         byId(form.startFocus).focus();
     }
 
-    connectTextBox(box) {
-        let last = box.value;
+    connectTextBox(box, row) {
         box.addEventListener("input", () => {
-            if (box.value === last) return;
-            last = box.value;
-            this.Form_Click();
+            if (box.value === this.sent[row]) return;
+            this.sent[row] = box.value;
+            this.show(this.state.textChanged(row, box.value));
         });
         this.keepFirstLines(box);
+    }
+
+    // Typing only notes the text for the next pass; picking an entry runs one.
+    connectDropDown(edit, row) {
+        new DropDown(edit, () => this.show(this.state.entryPicked(row, edit.value)));
+        edit.addEventListener("input", () => this.state.editTextTyped(row, edit.value));
+        this.keepFirstLines(edit);
     }
 
     keepFirstLines(box) {
@@ -78,7 +85,7 @@ class Form1 {
             pressedOnBackground = event.button === 0 && event.target === this.root;
         });
         this.root.addEventListener("click", (event) => {
-            if (pressedOnBackground && event.target === this.root) this.Form_Click();
+            if (pressedOnBackground && event.target === this.root) this.show(this.state.backgroundClicked());
             pressedOnBackground = false;
         });
     }
@@ -97,49 +104,26 @@ class Form1 {
         });
     }
 
-    runClickHandler(box) {
-        (this.clickHandlers[box.id] ?? (() => this.Form_Click()))();
-    }
-
-    // A value written by code runs the box's handler only when it changes.
-    setChecked(box, ticked) {
-        if (box.checked === ticked) return;
-        box.checked = ticked;
-        this.runClickHandler(box);
-    }
-
-    // The player flies the ship: it takes no order and cannot be a hulk.
-    Check4_Click() {
-        const playerShip = byId("Check4").checked;
-        this.setChecked(byId("Check6"), !playerShip);
-        setEnabled(this.hulkBox, !playerShip);
-        this.Check6_Click();
-    }
-
-    // An order goes to a ship the player does not fly.
-    Check6_Click() {
-        const insertOrder = byId("Check6").checked;
-        for (const name of this.orderControls) setEnabled(name, insertOrder);
-        if (insertOrder) this.setChecked(byId("Check4"), false);
-        this.Form_Click();
-    }
-
-    Form_Click() {
-        const result = this.generator.runPass(
-            this.textSources.map((source) => source.value),
-            this.boxSources.map((box) => ({ ticked: box.checked, enabled: !box.disabled })),
-        );
-        setEnabled(this.targets.indieBox, result.indieBoxEnabled);
-        this.targets.targetCaption.textContent = result.targetCaption;
-        this.showProblems(result.problems);
-        this.targets.regload.write(result.regload);
-        this.targets.ship.write(result.ship);
+    // Values written here raise no events of their own.
+    show(changes) {
+        this.fields.forEach((field, row) => {
+            if (!isSet(changes.values, row)) return;
+            if (this.kinds[row] === "Box") field.checked = isSet(changes.ticked, row);
+            else field.value = this.sent[row] = this.state.fieldText(row);
+        });
+        this.controls.forEach((name, i) => {
+            if (isSet(changes.enabledChanged, i)) setEnabled(name, isSet(changes.enabled, i));
+        });
+        if (changes.targetCaption !== null) this.targets.targetCaption.textContent = changes.targetCaption;
+        if (changes.problems !== null) this.showProblems(changes.problems);
+        if (changes.regload !== null) this.targets.regload.write(changes.regload);
+        if (changes.ship !== null) this.targets.ship.write(changes.ship);
     }
 
     // A field whose text would break the script is marked, the reason as its tooltip.
     showProblems(problems) {
         const reasons = new Map(problems);
-        for (const field of this.textSources) {
+        for (const field of this.inputs) {
             const reason = reasons.get(field.id);
             field.classList.toggle("marked", reason !== undefined);
             if (reason === undefined) {
@@ -157,6 +141,6 @@ class Form1 {
     }
 }
 
-new Form1(kForm, openGenerator());
+new Form1(kForm, openFormState());
 document.documentElement.dataset.ready = "true";
 performance.mark("valdrek-usable");

@@ -1,8 +1,10 @@
 #include "form_definition.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,32 +42,40 @@ TEST(FormDefinition, NamesAreUniqueAndEveryContainerIsAFrameThatComesFirst)
 TEST(FormDefinition, TabOrderVisitsEveryControlThatTakesTheFocusOnce)
 {
     std::set<std::string> visited;
-    for (const std::string_view name : tabOrder()) {
-        const ControlDefinition* control = find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_NE(control->kind, ControlKind::Frame) << name;
-        EXPECT_NE(control->kind, ControlKind::Label) << name;
-        EXPECT_TRUE(visited.insert(std::string(name)).second) << name;
+    for (const ControlId id : tabOrder())
+        EXPECT_TRUE(visited.insert(std::string(controlName(id))).second) << controlName(id);
+    std::set<std::string> focusable;
+    for (const ControlDefinition& control : controlTable()) {
+        if (control.kind != ControlKind::Frame && control.kind != ControlKind::Label)
+            focusable.insert(control.name);
     }
-    EXPECT_EQ(visited.size(), 27u);
-    EXPECT_TRUE(visited.count(kStartFocus));
+    EXPECT_EQ(visited, focusable);
+    EXPECT_TRUE(visited.count(std::string(controlName(kStartFocus))));
 }
 
-// The front ends look these up by name when they wire the form.
+TEST(FormDefinition, ControlIdsNameTheirRowsOfTheTable)
+{
+    EXPECT_EQ(controlName(ControlId::Frame6), "Frame6");
+    EXPECT_EQ(controlName(ControlId::Check5), "Check5");
+    EXPECT_EQ(controlName(ControlId::Anglez), "Anglez");
+    EXPECT_EQ(controlTable().size(), 38u);
+}
+
+// The front ends show the rules' effects on these controls.
 TEST(FormDefinition, InterlockAndPassTargetsNameControlsOfTheirKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> named{{"Combo3", ControlKind::DropDown},
-        {"Text8", ControlKind::TextBox}, {"Label4", ControlKind::Label}, {"Label5", ControlKind::Label},
-        {kHulkBox, ControlKind::CheckBox}, {kPassTargets.regload, ControlKind::ScriptBox},
-        {kPassTargets.ship, ControlKind::ScriptBox}, {kPassTargets.targetCaption, ControlKind::Label},
-        {kPassTargets.indieBox, ControlKind::CheckBox}};
-    for (const auto& [name, kind] : named) {
-        const ControlDefinition* control = find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind, kind) << name;
-    }
-    const std::vector<std::string_view> orderControlNames(orderControls().begin(), orderControls().end());
+    const std::vector<std::pair<ControlId, ControlKind>> named{{kHulkBox, ControlKind::CheckBox},
+        {kPassTargets.regload, ControlKind::ScriptBox}, {kPassTargets.ship, ControlKind::ScriptBox},
+        {kPassTargets.targetCaption, ControlKind::Label}, {kPassTargets.indieBox, ControlKind::CheckBox}};
+    for (const auto& [id, kind] : named)
+        EXPECT_EQ(controlTable()[indexOf(id)].kind, kind) << controlName(id);
+    std::vector<std::string_view> orderControlNames;
+    for (const ControlId id : kOrderControls)
+        orderControlNames.push_back(controlName(id));
     EXPECT_EQ(orderControlNames, (std::vector<std::string_view>{"Combo3", "Text8", "Label4", "Label5"}));
+    EXPECT_EQ(controlName(kHulkBox), "Check7");
+    EXPECT_EQ(controlName(kPassTargets.indieBox), "Check5");
+    EXPECT_EQ(controlName(kPassTargets.targetCaption), "Label4");
 }
 
 TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)
@@ -84,8 +94,27 @@ TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)
 TEST(FormDefinition, WindowCaptionAndClientArea)
 {
     EXPECT_STREQ(kWindowCaption, "Valdrek (v0.5) ");
+    EXPECT_EQ(kTwipsPerPixel, test::kKnownTwipsPerPixel);
+    EXPECT_EQ(kClientAreaTwips.width, test::kKnownClientAreaTwips[0]);
+    EXPECT_EQ(kClientAreaTwips.height, test::kKnownClientAreaTwips[1]);
     EXPECT_EQ(kClientAreaTwips.width / kTwipsPerPixel, 614);
     EXPECT_EQ(kClientAreaTwips.height / kTwipsPerPixel, 507);
+}
+
+// The page and the window are checked against the same known rectangles.
+TEST(FormDefinition, EveryControlHasItsKnownContainerAndRectangle)
+{
+    const auto table = controlTable();
+    ASSERT_EQ(table.size(), std::size(test::kKnownControls));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlDefinition& control = table[i];
+        const test::KnownControl& known = test::kKnownControls[i];
+        EXPECT_STREQ(control.name, known.name);
+        EXPECT_STREQ(control.container ? control.container : "", known.container) << known.name;
+        EXPECT_EQ((std::array{control.twips.left, control.twips.top, control.twips.width, control.twips.height}),
+            (std::array{known.left, known.top, known.width, known.height}))
+            << known.name;
+    }
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #include "composer.h"
 #include "field_checks.h"
-#include "form_words.h"
-#include "request_sources.h"
+#include "field_table.h"
 #include "resolver.h"
 #include "script_reader.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -25,29 +25,24 @@ public:
     explicit FormMaker(std::uint32_t seed)
         : random_(seed)
     {
-        // The alphabet's characters, each as its UTF-8 bytes.
-        const std::string alphabet = test::kTypedAlphabet;
-        for (std::size_t i = 0; i < alphabet.size();) {
-            const std::size_t length = (static_cast<unsigned char>(alphabet[i]) & 0xE0) == 0xC0 ? 2 : 1;
-            characters_.push_back(alphabet.substr(i, length));
-            i += length;
-        }
     }
 
     // A form as the window can hold it, its marked fields drawn again until none is marked.
     ShipRequest unmarkedForm()
     {
         ShipRequest form;
-        for (const TextSource& source : textSources())
-            form.*source.text = draw(source.field);
-        for (const BoxSource& box : boxSources())
-            form.*box.ticked = below(4) == 0;
+        for (const FieldDefinition& field : kFieldTable) {
+            if (std::string* text = textOf(form, field))
+                *text = draw(*field.check);
+            else
+                *boxOf(form, field) = below(4) == 0;
+        }
         // The window's interlocks: the player's ship takes no order and is no hulk.
         if (form.playerShip)
             form.insertOrder = false;
         form.hulkEnabled = !form.playerShip;
         for (std::vector<FieldProblem> problems = checkFields(form); !problems.empty(); problems = checkFields(form))
-            form.*textSources()[static_cast<std::size_t>(problems.front().field)].text = draw(problems.front().field);
+            *textOf(form, fieldOf(problems.front().field)) = draw(problems.front().field);
         return form;
     }
 
@@ -59,7 +54,7 @@ private:
     {
         std::string text;
         for (int length = below(maxLength + 1); length > 0; --length)
-            text += characters_[static_cast<std::size_t>(below(static_cast<int>(characters_.size())))];
+            text += oneOf(test::kTypedCharacters);
         return text;
     }
 
@@ -83,7 +78,6 @@ private:
     }
 
     std::mt19937 random_;
-    std::vector<std::string> characters_;
 };
 
 ScriptTexts write(const ShipRequest& form) { return compose(form, resolve(form)); }
@@ -111,11 +105,11 @@ const ShipRead* readOneShip(const ScriptRead& read, const std::string& script)
 // Told texts come back as typed, but for coordinates, which come back as the metres that write them.
 void expectToldTexts(const ShipRead& ship, const ShipRequest& form, const std::string& script)
 {
-    for (const TextSource& source : textSources()) {
-        const bool coordinate = source.field == RequestField::coordX || source.field == RequestField::coordY
-            || source.field == RequestField::coordZ;
-        if (!coordinate && !ship.untold.contains(source.text)) {
-            EXPECT_EQ(ship.request.*source.text, form.*source.text) << fieldName(source.field) << '\n' << script;
+    for (const FieldDefinition& field : kFieldTable) {
+        const bool coordinate = field.check == RequestField::coordX || field.check == RequestField::coordY
+            || field.check == RequestField::coordZ;
+        if (field.kind != FieldKind::Box && !coordinate && !ship.untold.contains(field.member)) {
+            EXPECT_EQ(*textOf(ship.request, field), *textOf(form, field)) << field.column << '\n' << script;
         }
     }
 }

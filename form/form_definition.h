@@ -1,8 +1,10 @@
 #pragma once
 
+#include "control_table.h"
 #include "project_version.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -60,16 +62,42 @@ struct ControlDefinition {
     bool verticalScrollBar = false; // always shown; otherwise a box has no scroll bar
 };
 
+// Every control of the table, by name, in table order.
+enum class ControlId : std::uint8_t {
+#define VALDREK_CONTROL_ID(name, ...) name,
+    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_ID)
+#undef VALDREK_CONTROL_ID
+};
+
+#define VALDREK_COUNT_ONE(...) +1
+inline constexpr std::size_t kControlCount = 0 VALDREK_CONTROL_TABLE(VALDREK_COUNT_ONE);
+#undef VALDREK_COUNT_ONE
+
+constexpr std::size_t indexOf(ControlId control) { return static_cast<std::size_t>(control); }
+
+namespace detail {
+constexpr const char* containerName(const char* name) { return std::string_view(name) == "Window" ? nullptr : name; }
+
+} // namespace detail
+
+// In creation order (control_table.h), indexed by ControlId.
+inline constexpr ControlDefinition kControls[]{
+#define VALDREK_CONTROL_DEFINITION(name, kind, container, ...)                                                         \
+    ControlDefinition{#name, ControlKind::kind, detail::containerName(#container), __VA_ARGS__},
+    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_DEFINITION)
+#undef VALDREK_CONTROL_DEFINITION
+};
+static_assert(std::size(kControls) == kControlCount);
+
 // The trailing space belongs to the caption.
 inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
-inline constexpr const char* kStartFocus = "Text2";
+inline constexpr ControlId kStartFocus = ControlId::Text2;
 // The form's font size, 8 pt at 96 dpi.
 inline constexpr int kFormPixelSize = 11;
 // A caption clipped at the form's size is set smaller, down to this size: below
 // it a caption is no longer readable.
 inline constexpr int kSmallestCaptionPixelSize = 7;
-inline constexpr std::size_t kControlCount = 38;
 
 // What the logo opens: a modal message with an OK button.
 struct AboutMessage {
@@ -80,38 +108,38 @@ inline constexpr AboutMessage kAboutMessage{"About Valdrek",
     "Valdrek (v" VALDREK_VERSION ")\n\nWrites, as you type, the regload text and the ship text of one ship for "
     "your mission script."};
 
-// In creation order: every container comes before its children, and later
-// controls are stacked above earlier ones.
+// In creation order (control_table.h), indexed by ControlId.
 std::span<const ControlDefinition> controlTable();
+std::string_view controlName(ControlId control);
 
 // An input and the control that shows its caption beside it.
 struct CaptionLink {
-    std::string_view input;
-    std::string_view caption;
+    ControlId input;
+    ControlId caption;
 };
 
 // The drop-downs' captions. An editable drop-down is named by its own text,
 // so a screen reader learns its caption only from this link.
 std::span<const CaptionLink> dropDownCaptions();
 
-// Control names in the order the Tab key visits them. Controls that cannot take
-// the focus, and disabled ones, are skipped when tabbing.
-std::span<const std::string_view> tabOrder();
+// The order the Tab key visits the controls in. Controls that cannot take the
+// focus, and disabled ones, are skipped when tabbing.
+std::span<const ControlId> tabOrder();
 
 // The controls that ticking "Insert order" enables and unticking disables.
-std::span<const std::string_view> orderControls();
+inline constexpr ControlId kOrderControls[]{ControlId::Combo3, ControlId::Text8, ControlId::Label4, ControlId::Label5};
 
 // The player's ship cannot be a hulk: ticking the player's box disables this one.
-inline constexpr std::string_view kHulkBox = "Check7";
+inline constexpr ControlId kHulkBox = ControlId::Check7;
 
 // Where the regeneration pass shows its results.
 struct PassTargets {
-    std::string_view regload; // script box for the regload text
-    std::string_view ship; // script box for the ship text
-    std::string_view targetCaption; // label above the target field
-    std::string_view indieBox; // check box the pass enables or disables
+    ControlId regload; // script box for the regload text
+    ControlId ship; // script box for the ship text
+    ControlId targetCaption; // label above the target field
+    ControlId indieBox; // check box the pass enables or disables
 };
-inline constexpr PassTargets kPassTargets{"regline", "Text1", "Label4", "Check5"};
+inline constexpr PassTargets kPassTargets{ControlId::regline, ControlId::Text1, ControlId::Label4, ControlId::Check5};
 
 // A drop-down's list entries in the order they are shown: the catalogue's
 // order, or sorted when the control asks for it. Empty for other controls.
