@@ -130,7 +130,7 @@ void readFleet(CsvReader& reader, const Destinations& to, Messages& messages)
             if (to.script)
                 to.script->add(ship->texts());
             if (to.map)
-                to.map->add(fleet_map::mapShip(ship->request(), ship->resolution(), record->row));
+                to.map->add(fleet_map::mapShip(ship->request(), resolve(ship->request()), record->row));
         }
     }
     if (reader.failure())

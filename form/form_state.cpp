@@ -154,13 +154,13 @@ void FormState::Form_Click()
 {
     if (holdPasses_)
         return;
-    resolution_ = resolve(request_);
-    setEnabled(kPassTargets.indieBox, resolution_.indieBoxEnabled);
-    if (targetCaption_ != resolution_.targetCaption) {
-        targetCaption_.assign(resolution_.targetCaption);
+    const ShipResolution resolution = resolve(request_);
+    setEnabled(kPassTargets.indieBox, resolution.indieBoxEnabled);
+    if (targetCaption_ != resolution.targetCaption) {
+        targetCaption_.assign(resolution.targetCaption);
         changes_.targetCaption = true;
     }
-    texts_ = compose(request_, resolution_);
+    texts_ = compose(request_, resolution);
     changes_.texts = true;
     std::vector<FieldProblem> problems = checkFields(request_);
     if (problems != problems_) {

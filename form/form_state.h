@@ -38,8 +38,6 @@ public:
     bool isEnabled(ControlId control) const { return enabled_[indexOf(control)]; }
     const std::string& targetCaption() const { return targetCaption_; }
     const ScriptTexts& texts() const { return texts_; }
-    // What the last pass resolved; nothing before the first pass.
-    const ShipResolution& resolution() const { return resolution_; }
     const std::vector<FieldProblem>& problems() const { return problems_; }
 
     // The text of a text box changed: every keystroke, paste or deletion.
@@ -78,7 +76,6 @@ private:
     std::bitset<kControlCount> enabled_;
     std::string targetCaption_;
     ScriptTexts texts_;
-    ShipResolution resolution_;
     std::vector<FieldProblem> problems_;
     FormChanges changes_;
     bool holdPasses_ = false; // while entering a whole form: one pass at the end

@@ -114,12 +114,8 @@ void writeRow(std::string& table, const std::vector<std::string>& cells, char se
 std::vector<std::string> columnNames()
 {
     std::vector<std::string> names;
-    const std::string list = batch::columnNameList();
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find(", ", start), list.size());
-        names.emplace_back(list.substr(start, end - start));
-        start = end + 2;
-    }
+    for (const FieldDefinition& field : kFieldTable)
+        names.emplace_back(field.column);
     return names;
 }
 

@@ -5,8 +5,13 @@
 #include <span>
 #include <string_view>
 
+// The game's vocabulary that Valdrek knows: ship types, their indie paint
+// jobs, allegiances, orders, gun platforms and option commands, as fixed
+// tables in the order the form lists them.
 namespace valdrek::catalogue {
 
+// One row of the ship type list: its model, class, include and 3D object
+// file, whether the indie box may be ticked for it, and its own textures.
 struct ShipType {
     std::string_view listText;
     std::string_view model;
@@ -18,6 +23,7 @@ struct ShipType {
     std::string_view textureBottom;
 };
 
+// What "Apply indie textures" changes for a ship type that has a variant.
 struct IndieVariant {
     std::string_view listText;
     std::string_view model;
@@ -30,6 +36,8 @@ struct Allegiance {
     std::string_view factionKeyword;
 };
 
+// How an order is written: its behaviour (or one that goes by the faction),
+// the keyword of its target line and the caption of the target field.
 struct OrderRule {
     std::string_view orderText;
     std::string_view behaviour; // empty when the behaviour goes by faction
@@ -43,6 +51,7 @@ struct GunPlatform {
     std::string_view behaviour;
 };
 
+// The line a ticked option box writes, in the order the ship text takes them.
 struct OptionCommand {
     bool ShipRequest::*field;
     std::string_view commandLine;
@@ -55,6 +64,7 @@ inline constexpr std::string_view kNavTargetCaption = "NavTarget: (required)";
 inline constexpr std::string_view kHulkClassKeyword = "HCORVETTE";
 inline constexpr std::string_view kHulkFactionKeyword = "NEUTRAL";
 
+// The tables in list order.
 std::span<const ShipType> shipTypes();
 std::span<const Allegiance> allegiances();
 std::span<const std::string_view> orderList();

@@ -7,6 +7,7 @@
 
 namespace valdrek {
 
+// The two pieces of script for one ship, each ending in CR LF where it ends a line.
 struct ScriptTexts {
     std::string regload; // goes at the beginning of the mission script
     std::string ship;

@@ -1,4 +1,5 @@
 #include "run_batch.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,31 @@ namespace {
 
 using namespace std::string_literals;
 
+// As valdrek-batch names every column in a message.
+const std::string kAllColumns = ::valdrek::test::kKnownColumnList;
+
 struct ErrorCase {
     const char* name;
     std::vector<std::string> args;
     std::string csv;
-    const char* messages;
+    std::string messages;
 };
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 const ErrorCase kErrorCases[] = {
     {"unknown column", {}, "sceneName,shiptype\nA,tug\n",
-        "valdrek-batch: <stdin>:1: error: Unknown column \"shiptype\": the columns are shipType, allegiance, "
-        "sceneName, shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, "
-        "playerShip, indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
+        "valdrek-batch: <stdin>:1: error: Unknown column \"shiptype\": the columns are " + kAllColumns + ".\n"},
     {"column named twice", {}, "hulk,sceneName,hulk\n1,A,1\n",
         "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"},
     {"empty and repeated column names, each reported where it stands", {}, "hulk,,hulk,,hulk\n1,,1,,1\n",
-        "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are shipType, allegiance, sceneName, "
-        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
-        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"
-        "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"
-        "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are shipType, allegiance, sceneName, "
-        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
-        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"
-        "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"},
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are " + kAllColumns
+            + ".\n"
+              "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"
+              "valdrek-batch: <stdin>:1: error: Unknown column \"\": the columns are "
+            + kAllColumns
+            + ".\n"
+              "valdrek-batch: <stdin>:1: hulk: error: The column is named twice: keep one.\n"},
     {"box values other than 0 1 TRUE FALSE or empty, spaces included", {}, "sceneName,hulk,venting\nA,yes,1\nB,1, 1\n",
         "valdrek-batch: <stdin>:2: hulk: error: \"yes\" is no box value: use 1 or TRUE for ticked, 0, FALSE or nothing "
         "for unticked.\n"
@@ -63,14 +64,11 @@ const ErrorCase kErrorCases[] = {
         "valdrek-batch: <stdin>:2: shipName: error: \"Se\\xf1ora\": The cell is not UTF-8 text: name the table's "
         "encoding, e.g. --encoding windows-1252, or save it as \"CSV UTF-8\".\n"},
     {"unknown column name shown without raw bytes", {}, "sceneName,\"\xFF\x1b[2J\\\"\"\"\n",
-        "valdrek-batch: <stdin>:1: error: Unknown column \"\\xff\\x1b[2J\\\\\\\"\": the columns are shipType, "
-        "allegiance, sceneName, shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, "
-        "venting, playerShip, indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\\xff\\x1b[2J\\\\\\\"\": the columns are " + kAllColumns
+            + ".\n"},
     {"header cell holding a line break, its last letter held back by the decoder", {"--encoding", "windows-1258"},
         "\"\n\";shipType",
-        "valdrek-batch: <stdin>:1: error: Unknown column \"\\n\": the columns are shipType, allegiance, sceneName, "
-        "shipName, coordX, coordY, coordZ, angleX, angleY, angleZ, jumpIn, indestructible, venting, playerShip, "
-        "indieTextures, insertOrder, order, targetName, hulk, undetectable.\n"},
+        "valdrek-batch: <stdin>:1: error: Unknown column \"\\n\": the columns are " + kAllColumns + ".\n"},
     {"unterminated quote", {}, "sceneName,shipName\nA,x\nB,\"open\nC,z\n",
         "valdrek-batch: <stdin>:3: error: Malformed CSV: a quoted cell is not closed.\n"},
     {"quote inside an unquoted cell", {}, "sceneName,shipName\nA,6\"2\n",

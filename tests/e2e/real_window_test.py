@@ -7,7 +7,7 @@ the clipboard with xclip, comparing the bytes (CR LF included) with literal
 texts. What the window shows is read from the server's own framebuffer file.
 Everything it starts is stopped again, also when a case fails.
 
-usage: real_window_test.py PATH_TO_PROGRAM
+usage: VALDREK_TEST_DATA=tests/shared/test_data.json real_window_test.py PATH_TO_PROGRAM
 """
 
 import os
@@ -21,45 +21,23 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from xvfb import XServer, stop  # noqa: E402
 
-TWIPS_PER_PIXEL = 15
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import shared_data  # noqa: E402
 
+DATA = shared_data.load()
+TWIPS_PER_PIXEL = DATA["form"]["twipsPerPixel"]
 # Left, top, width, height in twips from the window's top-left corner.
-CONTROLS = {
-    "regline": (120, 240, 8895, 615),
-    "Text1": (120, 1200, 8895, 1695),
-    "Text2": (480, 3360, 2895, 285),
-    "Text3": (480, 3960, 2895, 285),
-    "Combo1": (480, 4560, 2895, 315),
-    "Combo2": (480, 5160, 2895, 315),
-    "Check6": (6240, 3720, 2295, 255),
-    "Combo3": (6240, 4320, 2655, 315),
-    "Text8": (6240, 5040, 2655, 285),
-    "Check4": (720, 5760, 2055, 255),
-    "Check2": (720, 6120, 2175, 255),
-    "Check3": (720, 6480, 2295, 255),
-    "Check1": (720, 6840, 1935, 255),
-    "Check7": (3240, 5760, 1575, 255),
-    "Check8": (3240, 6120, 2175, 255),
-    "Check5": (720, 7200, 1695, 255),
-    "coordx": (6360, 5880, 1095, 285),
-    "coordy": (6360, 6360, 1095, 285),
-    "coordz": (6360, 6840, 1095, 285),
-    "Anglex": (8040, 5880, 855, 285),
-    "Angley": (8040, 6360, 855, 285),
-    "Anglez": (8040, 6840, 855, 285),
-}
+CONTROLS = shared_data.window_twips(DATA)
+EXAMPLES = shared_data.worked_examples(DATA)
 
 SAMPLE_REGLOAD = b'REGLOAD  CorvetteMd,"psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n'
 SAMPLE_SHIP = (
     b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,0,0,0,0,0,0\r\n'
     b"#INCLUDE  corvette.shp\r\n"
 )
-DEFAULT_REGLOAD = b'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM'
-DEFAULT_SHIP = (
-    b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
-    b"#INCLUDE     corvette.shp\r\n"
-    b"\r\n"
-)
+# What the first pass writes for the form as it opens.
+DEFAULT_REGLOAD, DEFAULT_SHIP = {name: (regload.encode(), ship.encode())
+                                 for name, _, regload, ship in EXAMPLES}["defaults"]
 HULK_SHIP = b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n\r\n'
 PLAYER_SHIP = (
     b'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
@@ -177,8 +155,19 @@ class Window:
         self.keys("ctrl+a")
         self.type(text)
 
+    def type_at_end(self, name, text):
+        self.click(name, dx=20)
+        self.keys("End")
+        self.type(text)
+
+    def click_background(self):
+        """A click on the form where no control lies (its bottom-right corner)."""
+        width, height = (value // TWIPS_PER_PIXEL for value in DATA["form"]["clientArea"])
+        run("xdotool", "mousemove", "--sync", "--window", self.id, str(width - 2), str(height - 4), "click", "1",
+            env=self.env)
+
     def pick(self, name, search):
-        """Opens the drop-down's list, finds the entry by typing its first letters, picks it with Enter."""
+        """Opens the drop-down's list, finds the entry by typing it, picks it with Enter."""
         self.click(name, dx=20)
         self.keys("F4")
         self.type(search)
@@ -243,6 +232,11 @@ class Window:
                              f"  copied   {actual!r}\n           {actual.hex(' ')}")
 
 
+# What each step of a worked example does in the window.
+STEP_ACTIONS = {"pick": Window.pick, "click": Window.click, "replace": Window.set_text, "append": Window.type_at_end,
+                "background": Window.click_background}
+
+
 def sample_texts_then_one_keystroke(window):
     window.expect("regline", SAMPLE_REGLOAD)
     window.expect("Text1", SAMPLE_SHIP)
@@ -251,42 +245,13 @@ def sample_texts_then_one_keystroke(window):
     window.expect("Text1", DEFAULT_SHIP)
 
 
-def indie_tug(window):
-    window.pick("Combo1", "tug")
-    window.pick("Combo2", "i")
-    for box in ("Check5", "Check1", "Check3"):
-        window.click(box)
-    for name, text in (("coordx", "10"), ("coordy", "-20"), ("coordz", "3.5"), ("Anglex", "90"), ("Anglez", "45")):
-        window.set_text(name, text)
-    window.expect("regline",
-                  b'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix"\r\n'
-                  b'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix"\r\n'
-                  b'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM')
-    window.expect("Text1",
-                  b'CREATE_SHIP  Dreadnt,TugMd,"Dreadnaught CNV-301",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
-                  b"#INCLUDE     puffin.shp\r\n"
-                  b"ANNOUNCE   LASTSHIP\r\n"
-                  b"VENT   LASTSHIP,14,2,0,0,0\r\n"
-                  b"\r\n")
-
-
-def patcom_approaching_a_base(window):
-    window.pick("Combo1", "patcom")
-    window.pick("Combo2", "all")
-    window.click("Check5")
-    window.click("Check6")
-    window.pick("Combo3", "appr")
-    window.set_text("Text8", "Base1")
-    window.expect("regline",
-                  b'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
-                  b'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
-                  b'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM')
-    window.expect("Text1",
-                  b'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
-                  b"#INCLUDE     patcom.shp\r\n"
-                  b"\r\n"
-                  b'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
-                  b"NAVTARGET  LASTSHIP,Base1")
+def worked_example(steps, regload, ship):
+    def play(window):
+        for action, *arguments in steps:
+            STEP_ACTIONS[action](window, *arguments)
+        window.expect("regline", regload.encode())
+        window.expect("Text1", ship.encode())
+    return play
 
 
 def players_ship_against_order_and_hulk(window):
@@ -395,9 +360,10 @@ def drag_out_copies(window):
     window.expect("regline", b'REGLOAD  ,"\\psg\\resource\\shapes\\",LWO2BRM')
 
 
-CASES = [sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, indie_tug, patcom_approaching_a_base,
-         players_ship_against_order_and_hulk, multi_line_paste, paste_ship_text, decimal_comma_marks_the_field,
-         window_class_names_the_desktop_entry]
+CASES = [(case.__name__, case) for case in (
+    sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, players_ship_against_order_and_hulk,
+    multi_line_paste, paste_ship_text, decimal_comma_marks_the_field, window_class_names_the_desktop_entry)]
+CASES += [(name, worked_example(steps, regload, ship)) for name, steps, regload, ship in EXAMPLES]
 # Cases run once with each desktop font named, where captions end at different places.
 FONT_CASES = [(insert_order_takes_a_click_right_of_its_caption, ("DejaVu Sans", "Noto Sans"))]
 
@@ -410,10 +376,9 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     failures = 0
     with tempfile.TemporaryDirectory() as screen_files, XServer("-fbdir", screen_files) as server:
-        runs = [(case, None) for case in CASES]
-        runs += [(case, family) for case, families in FONT_CASES for family in families]
-        for case, family in runs:
-            name = case.__name__ if family is None else f"{case.__name__} ({family})"
+        runs = [(name, case, None) for name, case in CASES]
+        runs += [(f"{case.__name__} ({family})", case, family) for case, families in FONT_CASES for family in families]
+        for name, case, family in runs:
             env = server.env if family is None else with_desktop_font(server.env, screen_files, family)
             window = Window(program, env, Framebuffer(screen_files))
             try:

@@ -1,4 +1,5 @@
 #include "field_table.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -8,35 +9,10 @@
 namespace valdrek {
 namespace {
 
-struct ExpectedField {
-    std::string_view column;
-    std::string_view control;
-    FieldKind kind;
-};
-
-// Every field of a ship in fleet table order, with the input it is read from.
-constexpr ExpectedField kExpected[] = {
-    {"shipType", "Combo1", FieldKind::List},
-    {"allegiance", "Combo2", FieldKind::List},
-    {"sceneName", "Text3", FieldKind::Text},
-    {"shipName", "Text2", FieldKind::Text},
-    {"coordX", "coordx", FieldKind::Text},
-    {"coordY", "coordy", FieldKind::Text},
-    {"coordZ", "coordz", FieldKind::Text},
-    {"angleX", "Anglex", FieldKind::Text},
-    {"angleY", "Angley", FieldKind::Text},
-    {"angleZ", "Anglez", FieldKind::Text},
-    {"jumpIn", "Check1", FieldKind::Box},
-    {"indestructible", "Check2", FieldKind::Box},
-    {"venting", "Check3", FieldKind::Box},
-    {"playerShip", "Check4", FieldKind::Box},
-    {"indieTextures", "Check5", FieldKind::Box},
-    {"insertOrder", "Check6", FieldKind::Box},
-    {"order", "Combo3", FieldKind::List},
-    {"targetName", "Text8", FieldKind::Text},
-    {"hulk", "Check7", FieldKind::Box},
-    {"undetectable", "Check8", FieldKind::Box},
-};
+FieldKind kindNamed(std::string_view name)
+{
+    return name == "Box" ? FieldKind::Box : name == "List" ? FieldKind::List : FieldKind::Text;
+}
 
 ControlKind controlKindOf(FieldKind kind)
 {
@@ -53,15 +29,16 @@ ControlKind controlKindOf(FieldKind kind)
 
 TEST(FieldTable, EachFieldIsReadFromOneInputOfItsKind)
 {
-    ASSERT_EQ(kFieldTable.size(), std::size(kExpected));
-    for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+    ASSERT_EQ(kFieldTable.size(), std::size(test::kKnownFields));
+    for (std::size_t i = 0; i < kFieldTable.size(); ++i) {
         const FieldDefinition& field = kFieldTable[i];
-        SCOPED_TRACE(kExpected[i].column);
-        EXPECT_EQ(field.column, kExpected[i].column);
-        EXPECT_EQ(controlName(field.control), kExpected[i].control);
-        EXPECT_EQ(field.kind, kExpected[i].kind);
+        const test::KnownField& known = test::kKnownFields[i];
+        SCOPED_TRACE(known.column);
+        EXPECT_EQ(field.column, known.column);
+        EXPECT_EQ(controlName(field.control), known.control);
+        EXPECT_EQ(field.kind, kindNamed(known.kind));
         EXPECT_EQ(controlTable()[indexOf(field.control)].kind, controlKindOf(field.kind));
-        EXPECT_EQ(findField(kExpected[i].column), &field);
+        EXPECT_EQ(findField(known.column), &field);
         EXPECT_EQ(fieldOf(field.control), &field);
     }
     EXPECT_EQ(findField("ShipType"), nullptr);

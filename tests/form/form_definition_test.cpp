@@ -1,8 +1,10 @@
 #include "form_definition.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -92,8 +94,27 @@ TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)
 TEST(FormDefinition, WindowCaptionAndClientArea)
 {
     EXPECT_STREQ(kWindowCaption, "Valdrek (v0.5) ");
+    EXPECT_EQ(kTwipsPerPixel, test::kKnownTwipsPerPixel);
+    EXPECT_EQ(kClientAreaTwips.width, test::kKnownClientAreaTwips[0]);
+    EXPECT_EQ(kClientAreaTwips.height, test::kKnownClientAreaTwips[1]);
     EXPECT_EQ(kClientAreaTwips.width / kTwipsPerPixel, 614);
     EXPECT_EQ(kClientAreaTwips.height / kTwipsPerPixel, 507);
+}
+
+// The page and the window are checked against the same known rectangles.
+TEST(FormDefinition, EveryControlHasItsKnownContainerAndRectangle)
+{
+    const auto table = controlTable();
+    ASSERT_EQ(table.size(), std::size(test::kKnownControls));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlDefinition& control = table[i];
+        const test::KnownControl& known = test::kKnownControls[i];
+        EXPECT_STREQ(control.name, known.name);
+        EXPECT_STREQ(control.container ? control.container : "", known.container) << known.name;
+        EXPECT_EQ((std::array{control.twips.left, control.twips.top, control.twips.width, control.twips.height}),
+            (std::array{known.left, known.top, known.width, known.height}))
+            << known.name;
+    }
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // output. A failure prints the seed and the events that led to it.
 
 #include "form_state.h"
-#include "form_words.h"
+#include "test_data.h"
 #include "window_model.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,6 @@ public:
     explicit Session(std::uint32_t seed)
         : random_(seed)
     {
-        const std::string alphabet = test::kTypedAlphabet;
-        for (std::size_t i = 0; i < alphabet.size();) {
-            const std::size_t length = (static_cast<unsigned char>(alphabet[i]) & 0xE0) == 0xC0 ? 2 : 1;
-            characters_.push_back(alphabet.substr(i, length));
-            i += length;
-        }
     }
 
     std::string step()
@@ -132,7 +126,7 @@ private:
                 return {};
             std::string text = old;
             for (int length = 1 + below(3); length > 0; --length)
-                text += characters_[std::size_t(below(int(characters_.size())))];
+                text += oneOf(test::kTypedCharacters);
             return text;
         }
         }
@@ -172,7 +166,6 @@ private:
     }
 
     std::mt19937 random_;
-    std::vector<std::string> characters_;
     WindowModel model_;
     FormState form_;
 };

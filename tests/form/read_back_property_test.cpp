@@ -5,9 +5,9 @@
 #include "composer.h"
 #include "field_checks.h"
 #include "field_table.h"
-#include "form_words.h"
 #include "resolver.h"
 #include "script_reader.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,6 @@ public:
     explicit FormMaker(std::uint32_t seed)
         : random_(seed)
     {
-        // The alphabet's characters, each as its UTF-8 bytes.
-        const std::string alphabet = test::kTypedAlphabet;
-        for (std::size_t i = 0; i < alphabet.size();) {
-            const std::size_t length = (static_cast<unsigned char>(alphabet[i]) & 0xE0) == 0xC0 ? 2 : 1;
-            characters_.push_back(alphabet.substr(i, length));
-            i += length;
-        }
     }
 
     // A form as the window can hold it, its marked fields drawn again until none is marked.
@@ -61,7 +54,7 @@ private:
     {
         std::string text;
         for (int length = below(maxLength + 1); length > 0; --length)
-            text += characters_[static_cast<std::size_t>(below(static_cast<int>(characters_.size())))];
+            text += oneOf(test::kTypedCharacters);
         return text;
     }
 
@@ -85,7 +78,6 @@ private:
     }
 
     std::mt19937 random_;
-    std::vector<std::string> characters_;
 };
 
 ScriptTexts write(const ShipRequest& form) { return compose(form, resolve(form)); }

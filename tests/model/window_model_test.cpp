@@ -5,7 +5,7 @@
 #include "check_box.h"
 #include "control_groups.h"
 #include "drop_down.h"
-#include "form_words.h"
+#include "test_data.h"
 #include "script_box.h"
 #include "single_line_edit.h"
 #include "window_driver.h"

@@ -1,12 +1,16 @@
 """The page in headless Chromium: the form as it opens, the worked examples
 byte for byte through the copy path, the interlocks, the field marks, the
 drop-downs, the background and the logo.
-usage: page_test.py PAGE"""
+usage: VALDREK_TEST_DATA=tests/shared/test_data.json page_test.py PAGE"""
 
+import os
 import sys
 import unittest
 
 from page_session import ALT, CTRL, SHIFT, Page, start_browser
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import shared_data  # noqa: E402
 
 SAMPLE_REGLOAD = 'REGLOAD  CorvetteMd,"psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n'
 SAMPLE_SHIP = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,0,0,0,0,0,0\r\n'
@@ -14,69 +18,26 @@ SAMPLE_SHIP = ('CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,N
 
 ORDER_CONTROLS = ("Combo3", "Text8", "Label4", "Label5")
 
+DATA = shared_data.load()
 
-def pick(entry_of):
-    return lambda page: [page.pick(drop_down, entry) for drop_down, entry in entry_of]
+# What each step of a worked example does on the page.
+STEP_ACTIONS = {"pick": Page.pick, "click": Page.click, "replace": Page.replace_text, "append": Page.type_at_end,
+                "background": Page.click_background}
 
 
-# Each example: what the author does, then the exact regload text and ship text.
-EXAMPLES = [
-    ("defaults", [lambda page: page.click_background()],
-     'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM',
-     'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
-     "#INCLUDE     corvette.shp\r\n"
-     "\r\n"),
-    ("indie tug",
-     [pick([("Combo1", "tug"), ("Combo2", "Indie")]),
-      lambda page: [page.click(box) for box in ("Check5", "Check1", "Check3")],
-      lambda page: [page.replace_text(name, text) for name, text in
-                    (("coordx", "10"), ("coordy", "-20"), ("coordz", "3.5"), ("Anglex", "90"), ("Anglez", "45"))]],
-     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix"\r\n'
-     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix"\r\n'
-     'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM',
-     'CREATE_SHIP  Dreadnt,TugMd,"Dreadnaught CNV-301",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
-     "#INCLUDE     puffin.shp\r\n"
-     "ANNOUNCE   LASTSHIP\r\n"
-     "VENT   LASTSHIP,14,2,0,0,0\r\n"
-     "\r\n"),
-    ("patcom approaching a base",
-     [pick([("Combo1", "patcom"), ("Combo2", "Alliance")]),
-      lambda page: [page.click(box) for box in ("Check5", "Check6")],
-      pick([("Combo3", "Approach target")]),
-      lambda page: page.type_at_end("Text8", "Base1")],
-     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
-     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
-     'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM',
-     'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
-     "#INCLUDE     patcom.shp\r\n"
-     "\r\n"
-     'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
-     "NAVTARGET  LASTSHIP,Base1"),
-    ("hulk cruiser as gun platform",
-     [pick([("Combo1", "cruiser"), ("Combo2", "Neutral")]),
-      lambda page: [page.click(box) for box in ("Check7", "Check6")],
-      pick([("Combo3", "Gun Platform")])],
-     'REGLOAD  CruiserMd,"\\psg\\resource\\shapes\\Cruiser_RTO.lwo",LWO2BRM',
-     'CREATE_SHIP  Dreadnt,CruiserMd,"Dreadnaught CNV-301",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n'
-     "\r\n"
-     'ORDER  1,0,LASTSHIP,"NavyGunPlatform",0,0,50,50,0\r\n'),
-    ("unknown frigate of unknown pirates, indie box left enabled by a tug",
-     [pick([("Combo1", "tug")]),
-      lambda page: [page.click(box) for box in ("Check5", "Check6")],
-      pick([("Combo3", "Gun Platform")]),
-      lambda page: page.type_at_end("Text8", "X"),
-      lambda page: page.replace_text("Combo1", "frigate"),
-      lambda page: page.replace_text("Combo2", "Pirates"),
-      lambda page: page.click_background()],
-     'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\"\r\n'
-     'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\"\r\n'
-     'REGLOAD  ,"\\psg\\resource\\shapes\\",LWO2BRM',
-     'CREATE_SHIP  Dreadnt,,"Dreadnaught CNV-301",,,000,000,000,0,0,0\r\n'
-     "#INCLUDE     \r\n"
-     "\r\n"
-     'ORDER  1,0,LASTSHIP,"Gun Platform",0,0,50,50,0\r\n'
-     "TARGET  LASTSHIP,X"),
-]
+def known_pixels():
+    """Left, top, width, height in CSS pixels within the form, from the known geometry in twips."""
+    per_pixel = DATA["form"]["twipsPerPixel"]
+    rects = {name: [value / per_pixel for value in rect] for name, rect in shared_data.window_twips(DATA).items()}
+    rects["Form1"] = [0, 0] + [value / per_pixel for value in DATA["form"]["clientArea"]]
+    return rects
+
+
+# The form itself and every control on it.
+MEASURED = ["Form1"] + [control["name"] for control in DATA["form"]["controls"]]
+
+TAB_ORDER_AT_START = DATA["form"]["tabOrderAtStart"]
+
 
 TUG_SHIP = ('CREATE_SHIP  Tug1,TugMd,"Wavy Tug",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
             "#INCLUDE     puffin.shp\r\n"
@@ -97,22 +58,6 @@ PASTES = [
     ("both texts, ship first, LF", (PATCOM_SHIP + "\r\n" + PATCOM_REGLOAD).replace("\r\n", "\n"), PATCOM_REGLOAD,
      PATCOM_SHIP),
 ]
-
-# Left, top, width, height in CSS pixels within the form: twips / 15.
-GEOMETRY = {
-    "Form1": (0, 0, 614, 507),
-    "regline": (8, 16, 593, 41),
-    "Text1": (8, 80, 593, 113),
-    "Text2": (32, 224, 193, 19),
-    "Picture1": (240, 232, 161, 137),
-    "Label4": (416, 320, 185, 17),
-    "coordx": (424, 392, 73, 19),
-    "Anglez": (536, 456, 57, 19),
-}
-
-TAB_ORDER_AT_START = ["Text2", "Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
-                      "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5",
-                      "Check6", "Text1", "regline", "Check7", "Check8", "Picture1"]
 
 
 class PageTest(unittest.TestCase):
@@ -180,10 +125,10 @@ class PageTest(unittest.TestCase):
                 const r = (element.closest('.control') ?? element).getBoundingClientRect();
                 return [r.left - origin.left, r.top - origin.top, r.width, r.height];
             };
-            return Object.fromEntries(arguments[0].map((name) => [name, rect(name)]));""",
-                                 list(GEOMETRY))
-        for name, rect in GEOMETRY.items():
-            self.assertEqual([round(v, 2) for v in rects[name]], list(rect), name)
+            return Object.fromEntries(arguments[0].map((name) => [name, rect(name)]));""", MEASURED)
+        known = known_pixels()
+        for name in MEASURED:
+            self.assertEqual([round(v, 2) for v in rects[name]], known[name], name)
 
     def test_tab_order_skips_disabled_controls(self):
         visited = [self.page.script("return document.activeElement.id")]
@@ -193,11 +138,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(visited, TAB_ORDER_AT_START)
 
     def test_worked_examples_byte_for_byte(self):
-        for name, actions, regload, ship in EXAMPLES:
+        for name, steps, regload, ship in shared_data.worked_examples(DATA):
             with self.subTest(name):
                 self.page.open()
-                for action in actions:
-                    action(self.page)
+                for action, *arguments in steps:
+                    STEP_ACTIONS[action](self.page, *arguments)
                 self.assert_outputs(regload, ship)
 
     def test_interlocks(self):

@@ -1,7 +1,7 @@
 """A seeded random walk of user actions on the page, compared after every
 action with the window's reference model (window_model_server). A failure
 prints its seed; VALDREK_WALK_SEED=<seed> replays it.
-usage: random_walk_test.py PAGE MODEL_SERVER [STEPS]"""
+usage: VALDREK_TEST_DATA=tests/shared/test_data.json random_walk_test.py PAGE MODEL_SERVER [STEPS]"""
 
 import collections
 import json
@@ -12,6 +12,9 @@ import sys
 
 from page_session import CTRL, Page, start_browser
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import shared_data  # noqa: E402
+
 INPUTS = ["Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez",
           "Combo1", "Combo2", "Combo3"]
 DROP_DOWNS = INPUTS[9:]
@@ -19,12 +22,10 @@ BOXES = [f"Check{i}" for i in range(1, 9)]
 ORDER_CONTROLS = ["Combo3", "Text8", "Label4", "Label5"]
 LONG_TEXT = 40  # beyond this, texts are shortened rather than grown
 
-ALPHABET = "abcxyzABC0123456789 .-+,\"\\_\u00e9"
-DROP_DOWN_WORDS = ["tug", "patcom", "corvette", "destroyer", "cruiser", "COSA patcom", "C-fighter", "Corvette",
-                   "corvette ", "frigate", "Indie", "Navy", "Alliance", "COSA", "Neutral", "Navy ", "Pirates",
-                   "Attack target", "Approach target", "Dock with target", "Collide with target", "Gun Platform",
-                   "Drift", "Wander", ""]
-COORDINATE_WORDS = ["3.5", "-0.25", ".5", "3.", "12", "-20", "1.5e3", "abc", "+1.5", "0.05"]
+DATA = shared_data.load()
+ALPHABET = DATA["typedAlphabet"]
+DROP_DOWN_WORDS = DATA["dropDownWords"]
+COORDINATE_WORDS = DATA["coordinateWords"]
 
 OBSERVE = """
 const byId = (name) => document.getElementById(name);

@@ -1,6 +1,7 @@
-#include "form_fixture.h"
 #include "control_groups.h"
+#include "form_fixture.h"
 #include "regeneration.h"
+#include "test_data.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +20,9 @@ private slots:
     void windowCaptionAndClientArea()
     {
         QCOMPARE(form->window().windowTitle(), QStringLiteral("Valdrek (v0.5) "));
-        QCOMPARE(form->window().size(), QSize(614, 507));
+        const auto [width, height] = valdrek::test::kKnownClientAreaTwips;
+        QCOMPARE(form->window().size(),
+            QSize(width / valdrek::test::kKnownTwipsPerPixel, height / valdrek::test::kKnownTwipsPerPixel));
         const Qt::WindowFlags flags = form->window().windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
@@ -31,47 +34,10 @@ private slots:
         QTest::addColumn<QString>("container");
         QTest::addColumn<QRect>("twips");
         int position = 0;
-        const auto row = [&](const char* name, const char* container, int left, int top, int width, int height) {
-            QTest::newRow(name) << position++ << QString::fromLatin1(container) << QRect(left, top, width, height);
-        };
-        row("Frame6", "", 0, 0, 9135, 975);
-        row("regline", "Frame6", 120, 240, 8895, 615);
-        row("Frame5", "", 0, 960, 9135, 2055);
-        row("Text1", "Frame5", 120, 240, 8895, 1695);
-        row("Text4", "", 480, 3120, 2655, 195);
-        row("Text2", "", 480, 3360, 2895, 285);
-        row("Text5", "", 480, 3720, 3015, 195);
-        row("Text3", "", 480, 3960, 2895, 285);
-        row("Text6", "", 480, 4320, 2655, 195);
-        row("Combo1", "", 480, 4560, 2895, 315);
-        row("Text7", "", 480, 4920, 2655, 195);
-        row("Combo2", "", 480, 5160, 2895, 315);
-        row("Picture1", "", 3600, 3480, 2415, 2055);
-        row("Frame1", "", 6000, 3360, 3135, 2175);
-        row("Check6", "Frame1", 240, 360, 2295, 255);
-        row("Label5", "Frame1", 240, 720, 2775, 255);
-        row("Combo3", "Frame1", 240, 960, 2655, 315);
-        row("Label4", "Frame1", 240, 1440, 2775, 255);
-        row("Text8", "Frame1", 240, 1680, 2655, 285);
-        row("Frame2", "", 480, 5520, 5415, 2055);
-        row("Check4", "Frame2", 240, 240, 2055, 255);
-        row("Check2", "Frame2", 240, 600, 2175, 255);
-        row("Check3", "Frame2", 240, 960, 2295, 255);
-        row("Check1", "Frame2", 240, 1320, 1935, 255);
-        row("Check7", "Frame2", 2760, 240, 1575, 255);
-        row("Check8", "Frame2", 2760, 600, 2175, 255);
-        row("Check5", "", 720, 7200, 1695, 255);
-        row("Frame3", "", 6000, 5520, 1695, 2055);
-        row("Label1", "Frame3", 120, 360, 135, 255);
-        row("coordx", "Frame3", 360, 360, 1095, 285);
-        row("Label2", "Frame3", 120, 840, 255, 255);
-        row("coordy", "Frame3", 360, 840, 1095, 285);
-        row("Label3", "Frame3", 120, 1320, 255, 255);
-        row("coordz", "Frame3", 360, 1320, 1095, 285);
-        row("Frame4", "", 7800, 5520, 1335, 2055);
-        row("Anglex", "Frame4", 240, 360, 855, 285);
-        row("Angley", "Frame4", 240, 840, 855, 285);
-        row("Anglez", "Frame4", 240, 1320, 855, 285);
+        for (const valdrek::test::KnownControl& known : valdrek::test::kKnownControls) {
+            QTest::newRow(known.name) << position++ << QString::fromLatin1(known.container)
+                                      << QRect(known.left, known.top, known.width, known.height);
+        }
     }
 
     void controlsSitWhereTheFormPutsThem()
@@ -85,8 +51,10 @@ private slots:
             QCOMPARE(control->parentWidget(), &form->window());
         else
             QCOMPARE(control->parentWidget()->objectName(), container);
-        QCOMPARE(
-            control->geometry(), QRect(twips.left() / 15, twips.top() / 15, twips.width() / 15, twips.height() / 15));
+        const int perPixel = valdrek::test::kKnownTwipsPerPixel;
+        QCOMPARE(control->geometry(),
+            QRect(
+                twips.left() / perPixel, twips.top() / perPixel, twips.width() / perPixel, twips.height() / perPixel));
     }
 
     void resizingMovesNothing()
@@ -114,56 +82,10 @@ private slots:
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<bool>("enabled");
         int position = 0;
-        const auto row = [&](const char* name, const char* text, const char* toolTip, const char* accessibleName,
-                             bool enabled) {
-            QTest::newRow(name) << position++ << QString::fromUtf8(text) << QString::fromUtf8(toolTip)
-                                << QString::fromUtf8(accessibleName) << enabled;
-        };
-        row("Frame6", "Regloads:", "", "", true);
-        row("regline", "REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n",
-            "Place these at the beginning of the script.", "Regloads", true);
-        row("Frame5", "", "", "", true);
-        row("Text1",
-            "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"
-            "#INCLUDE  corvette.shp\r\n",
-            "", "Ship script", true);
-        row("Text4", "Ship Name:", "", "", true);
-        row("Text2", "Dreadnaught CNV-301", "The ships name in the game. Spaces OK.", "Ship Name", true);
-        row("Text5", "Sceneitem Name: (the name in the script)", "", "", true);
-        row("Text3", "Dreadnt", "The ship's name in the script. NO SPACES ALLOWED!", "Sceneitem Name", true);
-        row("Text6", "Ship Type:", "", "", true);
-        row("Combo1", "corvette", "Selects the type of ship... No shit!:-)", "Ship Type", true);
-        row("Text7", "Allegiance:", "", "", true);
-        row("Combo2", "Navy", "Allegiance - how the ship appears on the contacts list.", "Allegiance", true);
-        row("Picture1", "", "", "About Valdrek", true);
-        row("Frame1", "Order Selector", "", "", true);
-        row("Check6", "Insert order", "Click to insert an order.", "", true);
-        row("Label5", "Order:", "", "", false);
-        row("Combo3", "Attack target", "Select Order.", "Order", false);
-        row("Label4", "Target sceneitem: (not required)", "", "", false);
-        row("Text8", "", "Some orders require a target or navtarget to operate. Insert the target sceneitem here.",
-            "Target sceneitem", false);
-        row("Frame2", "Options", "", "", true);
-        row("Check4", "The ship is player's ship", "The player pilots this ship.", "", true);
-        row("Check2", "The ship is indestructible", "The ship cannot be destroyed by normal means.", "", true);
-        row("Check3", "The ship is venting plasma",
-            "A plasma leak appears in the ship. (like when a ship is seriously hit)", "", true);
-        row("Check1", "Have the ship jump in", "The ship arrives with a lagrange point flash.", "", true);
-        row("Check7", "The ship is a hulk", "The ship is a hulk. No weapons, no shieds, nothing.", "", true);
-        row("Check8", "The ship is undetectable.",
-            "The ship doesn't appear on the contact list. It can't be locked on.", "", true);
-        row("Check5", "Apply indie textures", "The ship has an indie paint job.", "", true);
-        row("Frame3", "Coordinates:", "", "", true);
-        row("Label1", "X:", "", "", true);
-        row("coordx", "0", "The X-coordinate of the ship in meters.", "X coordinate", true);
-        row("Label2", "Y:", "", "", true);
-        row("coordy", "0", "The Y-coordinate of the ship in meters.", "Y coordinate", true);
-        row("Label3", "Z:", "", "", true);
-        row("coordz", "0", "The Z-coordinate of the ship in meters.", "Z coordinate", true);
-        row("Frame4", "Angle:", "", "", true);
-        row("Anglex", "0", "Angle X", "Angle X", true);
-        row("Angley", "0", "Angle Y", "Angle Y", true);
-        row("Anglez", "0", "Angle Z", "Angle Z", true);
+        for (const valdrek::test::KnownControl& known : valdrek::test::kKnownControls) {
+            QTest::newRow(known.name) << position++ << QString::fromUtf8(known.text) << QString::fromUtf8(known.toolTip)
+                                      << QString::fromUtf8(known.accessibleName) << known.enabled;
+        }
     }
 
     void textsTooltipsAccessibleNamesAndEnabledStates()
@@ -225,8 +147,8 @@ private slots:
         QCOMPARE(controls().regline->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(controls().Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-        for (QLineEdit* box : std::initializer_list<QLineEdit*>{
-                 controls().Text4, controls().Text5, controls().Text6, controls().Text7}) {
+        for (QLineEdit* box :
+            std::initializer_list<QLineEdit*>{controls().Text4, controls().Text5, controls().Text6, controls().Text7}) {
             QVERIFY(box->isReadOnly());
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->palette().color(QPalette::Base), formColour);
@@ -267,9 +189,10 @@ private slots:
     {
         QCOMPARE(QApplication::focusWidget(), controls().Text2);
         // The order drop-down and the target box are disabled at start, so Tab skips them.
-        const QStringList expected{"Text3", "Combo1", "Combo2", "Check1", "Check2", "Check3", "coordx", "coordy",
-            "coordz", "Text4", "Text5", "Text6", "Text7", "Anglex", "Angley", "Anglez", "Check4", "Check5", "Check6",
-            "Text1", "regline", "Check7", "Check8", "Picture1", "Text2"};
+        QStringList expected;
+        for (const char* name : valdrek::test::kKnownTabOrderAtStart)
+            expected << QString::fromLatin1(name);
+        expected.move(0, expected.size() - 1); // Tab leaves the start control first and comes back to it last
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
