@@ -6,6 +6,7 @@
 #include "field_table.h"
 #include "form_state.h"
 #include "json_text.h"
+#include "ship_paste.h"
 
 #include <bitset>
 #include <cstdint>
@@ -37,8 +38,9 @@ struct EventResult {
     Text regload;
     Text ship;
     Text problems; // JSON: [[control, message], ...]
+    Text message; // for the author to read; empty but after a paste that has one
 };
-static_assert(sizeof(EventResult) == 15 * sizeof(std::uint32_t), "module.js reads 15 words");
+static_assert(sizeof(EventResult) == 17 * sizeof(std::uint32_t), "module.js reads 17 words");
 
 enum ChangedFlag : std::uint32_t {
     kTargetCaption = 1,
@@ -49,6 +51,7 @@ enum ChangedFlag : std::uint32_t {
 FormState state;
 std::string input; // the text of the event being raised
 std::string problems = "[]";
+std::string message;
 EventResult result;
 Text fieldText;
 
@@ -75,8 +78,9 @@ std::string problemsJson(const std::vector<FieldProblem>& found)
     return std::move(json.out());
 }
 
-const EventResult* answer(const FormChanges& changes)
+const EventResult* answer(const FormChanges& changes, std::string note = {})
 {
+    message = std::move(note);
     if (changes.marks)
         problems = problemsJson(state.problems());
     std::uint32_t ticked = 0;
@@ -98,6 +102,7 @@ const EventResult* answer(const FormChanges& changes)
     result.regload = view(state.texts().regload);
     result.ship = view(state.texts().ship);
     result.problems = view(problems);
+    result.message = view(message);
     return &result;
 }
 
@@ -141,6 +146,14 @@ const EventResult* valdrek_box_clicked(std::uint32_t field, std::uint32_t ticked
 }
 
 const EventResult* valdrek_background_clicked() { return answer(state.backgroundClicked()); }
+
+// The clipboard's text fills the whole form in one pass, or changes nothing.
+const EventResult* valdrek_paste_ship()
+{
+    const ShipPaste paste = pasteShip(state.request(), input);
+    const FormChanges changes = paste.wanted ? state.enter(*paste.wanted) : FormChanges{};
+    return answer(changes, describePaste(paste));
+}
 
 // The text of a text or list field, for showing a value the rules wrote.
 const Text* valdrek_field_text(std::uint32_t field)

@@ -6,8 +6,13 @@
 #include "form_style.h"
 #include "logo_picture.h"
 #include "regeneration.h"
+#include "script_box.h"
+#include "ship_paste.h"
 #include "single_line_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -23,6 +28,7 @@ MainWindow::MainWindow(QWidget* parent)
     fitCaptions(*this);
     Form_Load();
     connectFields();
+    offerShipPaste();
     connect(form_.Picture1, &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
 }
 
@@ -57,6 +63,35 @@ void MainWindow::connectFields()
         }
         }
     }
+}
+
+// An entry of both output boxes' context menus, and a shortcut anywhere in
+// the window; the action adds no control, so the layout stays as it is.
+void MainWindow::offerShipPaste()
+{
+    auto* paste = new QAction(toQString(kPasteTitle), this);
+    paste->setObjectName(QStringLiteral("pasteShipText"));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    paste->setShortcutContext(Qt::WindowShortcut);
+    paste->setWhatsThis(QStringLiteral("Fills the form from a regload text, a ship text or both on the clipboard."));
+    addAction(paste);
+    connect(paste, &QAction::triggered, this, &MainWindow::pasteShipText);
+    for (const ControlId box : {kPassTargets.regload, kPassTargets.ship})
+        qobject_cast<ScriptBox*>(form_[box])->addMenuAction(paste);
+}
+
+// The whole form in one pass; a clipboard that holds no single ship changes nothing.
+void MainWindow::pasteShipText()
+{
+    const ShipPaste paste = pasteShip(state_.request(), QGuiApplication::clipboard()->text().toStdString());
+    if (paste.wanted)
+        showWhatChanged(state_.enter(*paste.wanted));
+    if (!paste.note)
+        return;
+    QMessageBox box(paste.wanted ? QMessageBox::Information : QMessageBox::Warning, toQString(kPasteTitle),
+        QString::fromStdString(describePaste(paste)), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("pasteMessage"));
+    box.exec();
 }
 
 void MainWindow::showWhatChanged(const FormChanges& changes) { showChanges(form_, state_, changes); }

@@ -26,6 +26,8 @@ private:
     void Form_Load();
     void Picture1_Click();
     void connectFields();
+    void offerShipPaste();
+    void pasteShipText();
     void showWhatChanged(const FormChanges& changes);
 
     FormControls form_;

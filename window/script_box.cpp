@@ -215,6 +215,8 @@ void ScriptBox::replaceChangedBlocks(const QString& text, std::span<const Block>
 
 void ScriptBox::copyAll() const { QApplication::clipboard()->setMimeData(plainText(scriptText())); }
 
+void ScriptBox::addMenuAction(QAction* action) { menuActions_.push_back(action); }
+
 // Block by block, so that a selection across a split or a line break comes
 // out as the text that was set.
 QString ScriptBox::textBetween(int from, int to) const
@@ -246,6 +248,8 @@ void ScriptBox::contextMenuEvent(QContextMenuEvent* event)
     QAction* const copyAll = new QAction(QStringLiteral("Copy All"), menu.get());
     connect(copyAll, &QAction::triggered, this, &ScriptBox::copyAll);
     menu->insertAction(first, copyAll);
+    for (QAction* action : menuActions_)
+        menu->insertAction(first, action);
     menu->insertSeparator(first);
     menu->exec(event->globalPos());
 }

@@ -37,6 +37,8 @@ public:
     void setScriptText(const QString& text);
     // The whole text to the clipboard, whatever is selected.
     void copyAll() const;
+    // An entry of the context menu after "Copy All", owned by the caller.
+    void addMenuAction(QAction* action);
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +59,7 @@ private:
     std::vector<Block> shownBlocks_;
     int shownRevision_ = -1;
     bool pressedInSelection_ = false;
+    std::vector<QAction*> menuActions_;
 };
 
 } // namespace valdrek

@@ -178,11 +178,28 @@ class Window:
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=data, env=self.env, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
+    def keys_that_paste(self, data, *keys):
+        """Keys that read the clipboard, with `data` on it; returns once the program has read it, so that nothing
+        else takes the clipboard first."""
+        owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet", "-loops", "1"],
+                                 stdin=subprocess.PIPE, env=self.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE)
+        owner.stdin.write(data)
+        owner.stdin.close()
+        try:
+            owner.stderr.readline()  # "Waiting for one selection request.": it owns the clipboard
+            self.keys(*keys)
+            owner.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise CaseFailed("the program did not read the clipboard")
+        finally:
+            stop(owner)
+
     def paste(self, name, data):
         """Replaces the input's text by pasting `data` from the clipboard."""
-        self.set_clipboard(data)
         self.click(name, dx=20)
-        self.keys("ctrl+a", "ctrl+v")
+        self.keys("ctrl+a")
+        self.keys_that_paste(data, "ctrl+v")
 
     def copy(self, name, how="select all"):
         """Copies an output box: "select all" (Ctrl+A, Ctrl+C), "ctrl+c" alone (nothing selected) or "menu" (the
@@ -265,6 +282,32 @@ def multi_line_paste(window):
                       b"\r\n")
 
 
+TUG_SHIP = (b'CREATE_SHIP  Tug1,TugMd,"Wavy Tug",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
+            b"#INCLUDE     puffin.shp\r\n"
+            b"\r\n")
+PATCOM_REGLOAD = (b'LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
+                  b'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
+                  b'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM')
+PATCOM_SHIP = (b'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
+               b"#INCLUDE     patcom.shp\r\n"
+               b"\r\n"
+               b'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
+               b"NAVTARGET  LASTSHIP,Base1")
+
+
+def paste_ship_text(window):
+    """A ship text, then both texts with LF line ends from the ship box's menu, fill the whole form."""
+    window.click("Text2", dx=20)
+    window.keys_that_paste(TUG_SHIP, "ctrl+shift+v")
+    window.expect("regline", b'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM')
+    window.expect("Text1", TUG_SHIP)
+    window.click("Text1", dx=200, button="3")
+    both_with_lf = (PATCOM_SHIP + b"\r\n" + PATCOM_REGLOAD).replace(b"\r\n", b"\n")
+    window.keys_that_paste(both_with_lf, "Down", "Down", "Return")
+    window.expect("regline", PATCOM_REGLOAD)
+    window.expect("Text1", PATCOM_SHIP)
+
+
 def decimal_comma_marks_the_field(window):
     if window.looks_marked("coordx"):
         raise CaseFailed("coordx is marked before anything was typed")
@@ -319,7 +362,7 @@ def drag_out_copies(window):
 
 CASES = [(case.__name__, case) for case in (
     sample_texts_then_one_keystroke, copy_all_in_one_action, drag_out_copies, players_ship_against_order_and_hulk,
-    multi_line_paste, decimal_comma_marks_the_field, window_class_names_the_desktop_entry)]
+    multi_line_paste, paste_ship_text, decimal_comma_marks_the_field, window_class_names_the_desktop_entry)]
 CASES += [(name, worked_example(steps, regload, ship)) for name, steps, regload, ship in EXAMPLES]
 # Cases run once with each desktop font named, where captions end at different places.
 FONT_CASES = [(insert_order_takes_a_click_right_of_its_caption, ("DejaVu Sans", "Noto Sans"))]

@@ -16,6 +16,7 @@ CHROMEDRIVER = os.environ.get("VALDREK_CHROMEDRIVER", "/usr/bin/chromedriver")
 
 CTRL = 2
 ALT = 1
+SHIFT = 8
 # key: code and Windows virtual key code; letters need no entry.
 KEYS = {
     "Backspace": ("Backspace", 8), "Tab": ("Tab", 9), "Enter": ("Enter", 13), "Escape": ("Escape", 27),
@@ -70,7 +71,7 @@ class Page:
         return self.browser.execute_cdp_cmd(command, parameters)
 
     def key(self, key, modifiers=0):
-        """One key pressed and released; modifiers: 2 is Ctrl, 1 is Alt."""
+        """One key pressed and released; modifiers: 2 is Ctrl, 1 is Alt, 8 is Shift."""
         code, virtual = KEYS[key] if key in KEYS else (f"Key{key.upper()}", ord(key.upper()))
         event = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "modifiers": modifiers}
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "rawKeyDown"})

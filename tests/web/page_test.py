@@ -7,7 +7,7 @@ import os
 import sys
 import unittest
 
-from page_session import ALT, CTRL, Page, start_browser
+from page_session import ALT, CTRL, SHIFT, Page, start_browser
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 import shared_data  # noqa: E402
@@ -37,6 +37,27 @@ def known_pixels():
 MEASURED = ["Form1"] + [control["name"] for control in DATA["form"]["controls"]]
 
 TAB_ORDER_AT_START = DATA["form"]["tabOrderAtStart"]
+
+
+TUG_SHIP = ('CREATE_SHIP  Tug1,TugMd,"Wavy Tug",TUG,INDIE,1000,-2000,350,90,0,45\r\n'
+            "#INCLUDE     puffin.shp\r\n"
+            "\r\n")
+PATCOM_REGLOAD = ('LOADMAP  "INDEX_TOP","\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix"\r\n'
+                  'LOADMAP  "INDEX_BOT","\\psg\\resource\\art\\textures\\indieships\\PCB_Skul.pix"\r\n'
+                  'REGLOAD  IPatcomMd,"\\psg\\resource\\shapes\\patcomI_rto.lwo",LWO2BRM')
+PATCOM_SHIP = ('CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\r\n'
+               "#INCLUDE     patcom.shp\r\n"
+               "\r\n"
+               'ORDER  1,0,LASTSHIP,"Aproach",0,0,50,50,0\r\n'
+               "NAVTARGET  LASTSHIP,Base1")
+
+# What the clipboard holds, then the exact regload text and ship text after the paste.
+PASTES = [
+    ("ship text alone", TUG_SHIP, 'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM', TUG_SHIP),
+    ("both texts, regload first", PATCOM_REGLOAD + "\r\n" + PATCOM_SHIP, PATCOM_REGLOAD, PATCOM_SHIP),
+    ("both texts, ship first, LF", (PATCOM_SHIP + "\r\n" + PATCOM_REGLOAD).replace("\r\n", "\n"), PATCOM_REGLOAD,
+     PATCOM_SHIP),
+]
 
 
 class PageTest(unittest.TestCase):
@@ -265,6 +286,82 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.value("regline"), SAMPLE_REGLOAD.replace("\r\n", "\n"))
         self.page.press("Picture1", "Enter")
         self.assertTrue(self.page.script("return document.getElementById('aboutMessage').open"))
+
+    def paste_message(self):
+        return self.page.script("""
+            const d = document.getElementById('pasteMessage');
+            return d.open ? document.getElementById('pasteTitle').textContent + '|'
+                + document.getElementById('pasteText').textContent : null;""")
+
+    def test_paste_ship_text_fills_the_form(self):
+        for name, clipboard, regload, ship in PASTES:
+            with self.subTest(name):
+                self.page.open()
+                self.page.set_clipboard(clipboard)
+                self.page.focus_at_end("Text2")
+                self.page.key("V", CTRL | SHIFT)
+                self.page.script("return navigator.clipboard.readText()")  # lets the read finish
+                self.assert_outputs(regload, ship)
+                self.assertIsNone(self.paste_message())
+                self.assertEqual(self.value("Text2"), "Wavy Tug" if clipboard is TUG_SHIP else "Dreadnaught CNV-301")
+
+    def test_paste_ship_text_from_either_boxs_menu(self):
+        for box in ("regline", "Text1"):
+            with self.subTest(box):
+                page = self.page
+                page.open()
+                page.set_clipboard(PATCOM_REGLOAD + "\r\n" + PATCOM_SHIP)
+                x, y = page.script("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                   "return [r.left + 20, r.top + 10];", box)
+                page.mouse_click(x, y, "right")
+                entries = page.script("""
+                    return [...document.querySelectorAll('.context-menu [role=menuitem]')]
+                        .map((item) => [item.textContent, item.getAttribute('aria-keyshortcuts')]);""")
+                self.assertEqual(entries, [["Copy All", None], ["Paste Ship Text", "Control+Shift+V"]])
+                page.click_element(".context-menu [role=menuitem]:nth-child(2)")
+                page.script("return navigator.clipboard.readText()")
+                self.assert_outputs(PATCOM_REGLOAD, PATCOM_SHIP)
+                self.assertTrue(self.ticked("Check6"))
+                self.assertEqual(self.value("Combo3"), "Approach target")
+
+    def test_paste_of_no_single_ship_changes_nothing_and_says_where(self):
+        cases = [
+            ("no ship", "\r\nDear author,\nhello",
+             "Paste Ship Text|Nothing was pasted: line 2 could not be read.\n\nDear author,\n\n"
+             "The line belongs to no ship Valdrek writes."),
+            ("two ships", TUG_SHIP + PATCOM_SHIP,
+             "Paste Ship Text|Nothing was pasted: line 4 could not be read.\n\n"
+             'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\n\n'
+             "A second ship starts here: the form holds one ship at a time."),
+        ]
+        for name, clipboard, message in cases:
+            with self.subTest(name):
+                self.page.open()
+                self.page.set_clipboard(clipboard)
+                self.page.focus_at_end("Text2")
+                self.page.key("V", CTRL | SHIFT)
+                self.page.script("return navigator.clipboard.readText()")
+                self.assertEqual(self.paste_message(), message)
+                self.page.click_element("#pasteMessage button")
+                self.assertIsNone(self.paste_message())
+                self.assertEqual(self.value("Text2"), "Dreadnaught CNV-301")
+                self.assert_outputs(SAMPLE_REGLOAD, SAMPLE_SHIP)
+
+    def test_paste_event_stands_in_where_the_clipboard_cannot_be_read(self):
+        page = self.page
+        page.script("navigator.clipboard.readText = () => Promise.reject(new DOMException('denied'));")
+        page.set_clipboard(TUG_SHIP)
+        page.focus_at_end("Text2")
+        page.key("V", CTRL | SHIFT)  # refused: the page says so, and listens for the paste event from now on
+        self.assertEqual(self.paste_message(), "Paste Ship Text|The browser does not let the page read the "
+                                               "clipboard: press Ctrl+Shift+V in a text field of the form.")
+        page.key("Escape")
+        page.focus_at_end("Text2")
+        page.key("V", CTRL | SHIFT)
+        self.assertIsNone(self.paste_message())
+        page.script("delete navigator.clipboard.readText")  # the prototype's, for the copies below
+        self.assert_outputs('REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM', TUG_SHIP)
+        self.assertEqual(self.value("Text2"), "Wavy Tug")  # not the pasted text typed into the field
 
 
 if __name__ == "__main__":

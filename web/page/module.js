@@ -39,7 +39,7 @@ function openFormState() {
     // when it changed. Masks are arrays of words: bit i of a field mask stands
     // for kForm.fields[i], of a control mask for kForm.controls[i].
     const changesAt = (address) => {
-        const w = words(address, 15);
+        const w = words(address, 17);
         return {
             values: [w[0]], // the rules wrote the value
             enabledChanged: [w[1], w[2]],
@@ -49,6 +49,7 @@ function openFormState() {
             regload: w[3] & kTexts ? text(w[9], w[10]) : null,
             ship: w[3] & kTexts ? text(w[11], w[12]) : null,
             problems: w[3] & kMarks ? JSON.parse(text(w[13], w[14])) : null,
+            message: text(w[15], w[16]), // empty but after a paste that has one
         };
     };
 
@@ -71,6 +72,11 @@ function openFormState() {
         },
         backgroundClicked() {
             return changesAt(api.valdrek_background_clicked());
+        },
+        // Clipboard text: one ship fills the whole form in one pass.
+        pasteShip(clipboard) {
+            send(clipboard);
+            return changesAt(api.valdrek_paste_ship());
         },
         fieldText(field) {
             return textAt(api.valdrek_field_text(field));

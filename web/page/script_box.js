@@ -2,6 +2,7 @@
 // holds the exact text last written to it, and every copy puts CR LF on the
 // clipboard: the whole box by Ctrl+C with nothing selected or by "Copy All"
 // at the top of its context menu, a selection by the usual copy or drag.
+// Entries the form adds follow "Copy All": [caption, action, key shortcut].
 const kCopyAllCaption = "Copy All";
 
 function withCrLf(text) {
@@ -13,7 +14,7 @@ function withLf(text) {
 }
 
 class ScriptBox {
-    constructor(box) {
+    constructor(box, entries = []) {
         this.box = box;
         this.written = withCrLf(box.value);
         // Set by every change the author makes (typing, paste, drop, cut, undo all
@@ -43,7 +44,7 @@ class ScriptBox {
         });
         box.addEventListener("contextmenu", (event) => {
             event.preventDefault();
-            showContextMenu(event, [[kCopyAllCaption, () => this.copyAll()]]);
+            showContextMenu(event, [[kCopyAllCaption, () => this.copyAll()], ...entries]);
         });
     }
 
@@ -99,9 +100,10 @@ function showContextMenu(event, entries) {
     const outside = (e) => {
         if (!menu.contains(e.target)) dismiss();
     };
-    for (const [caption, action] of entries) {
+    for (const [caption, action, shortcut] of entries) {
         const item = document.createElement("li");
         item.setAttribute("role", "menuitem");
+        if (shortcut) item.setAttribute("aria-keyshortcuts", shortcut);
         item.tabIndex = -1;
         item.textContent = caption;
         item.addEventListener("click", () => {

@@ -9,6 +9,10 @@ function byId(name) {
 // Bit i of a mask of one or more 32-bit words.
 const isSet = (words, bit) => ((words[bit >> 5] >>> (bit & 31)) & 1) === 1;
 
+const kPasteCaption = "Paste Ship Text";
+const kClipboardClosed =
+    "The browser does not let the page read the clipboard: press Ctrl+Shift+V in a text field of the form.";
+
 class Form1 {
     constructor(form, state) {
         this.state = state;
@@ -24,9 +28,10 @@ class Form1 {
         // The last text each text box sent: an input event that changed nothing raises no event.
         this.sent = this.fields.map((field) => field.value);
         const targets = form.passTargets;
+        const paste = [[kPasteCaption, () => this.pasteFromClipboard(), "Control+Shift+V"]];
         this.targets = {
-            regload: new ScriptBox(byId(targets.regload)),
-            ship: new ScriptBox(byId(targets.ship)),
+            regload: new ScriptBox(byId(targets.regload), paste),
+            ship: new ScriptBox(byId(targets.ship), paste),
             targetCaption: byId(targets.targetCaption),
         };
 
@@ -38,6 +43,7 @@ class Form1 {
         });
         this.connectBackground();
         this.connectPicture(byId("Picture1"), form.about);
+        this.connectShipPaste();
         byId(form.startFocus).focus();
     }
 
@@ -102,6 +108,47 @@ class Form1 {
                 Picture1_Click();
             }
         });
+    }
+
+    // Ctrl+Shift+V anywhere reads the clipboard; where the browser keeps it
+    // closed, the paste event that the same keys raise in a field carries it.
+    connectShipPaste() {
+        byId("pasteTitle").textContent = kPasteCaption;
+        this.clipboardClosed = !navigator.clipboard?.readText;
+        let armed = false;
+        document.addEventListener("keydown", (event) => {
+            armed = event.ctrlKey && event.shiftKey && !event.altKey && event.key.toLowerCase() === "v";
+            if (armed && !this.clipboardClosed) {
+                event.preventDefault();
+                this.pasteFromClipboard();
+            }
+        }, true);
+        document.addEventListener("paste", (event) => {
+            if (!armed) return;
+            armed = false;
+            event.preventDefault();
+            event.stopPropagation();
+            this.pasteShip(event.clipboardData.getData("text/plain"));
+        }, true);
+    }
+
+    pasteFromClipboard() {
+        if (this.clipboardClosed) return this.tell(kClipboardClosed);
+        navigator.clipboard.readText().then((text) => this.pasteShip(text), () => {
+            this.clipboardClosed = true;
+            this.tell(kClipboardClosed);
+        });
+    }
+
+    pasteShip(text) {
+        const changes = this.state.pasteShip(text);
+        this.show(changes);
+        if (changes.message) this.tell(changes.message);
+    }
+
+    tell(message) {
+        byId("pasteText").textContent = message;
+        byId("pasteMessage").showModal();
     }
 
     // Values written here raise no events of their own.
