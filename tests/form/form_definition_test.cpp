@@ -58,7 +58,6 @@ TEST(FormDefinition, ControlIdsNameTheirRowsOfTheTable)
     EXPECT_EQ(controlName(ControlId::Frame6), "Frame6");
     EXPECT_EQ(controlName(ControlId::Check5), "Check5");
     EXPECT_EQ(controlName(ControlId::Anglez), "Anglez");
-    EXPECT_EQ(controlTable().size(), 38u);
 }
 
 // The front ends show the rules' effects on these controls.

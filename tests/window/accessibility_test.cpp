@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 class AccessibilityTest : public valdrek::testing::FormTest {
     Q_OBJECT
 
@@ -80,8 +82,12 @@ private slots:
     {
         QWidget* logo = controls().Picture1;
         const QImage unfocused = logo->grab().toImage();
-        controls().Check8->setFocus();
-        QTest::keyClick(controls().Check8, Qt::Key_Tab); // the focus frame shows for keyboard focus
+        // The focus frame shows for keyboard focus: Tab from the control before the logo.
+        const auto order = valdrek::tabOrder();
+        const auto logoStop = std::find(order.begin(), order.end(), valdrek::ControlId::Picture1);
+        QWidget* before = controls()[*(logoStop - 1)];
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(logo->hasFocus());
         const QImage focused = logo->grab().toImage();
         // The margin right of the bitmap is plain background until the focus frame is drawn round the box.
