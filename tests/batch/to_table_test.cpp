@@ -1,37 +1,43 @@
 #include "run_batch.h"
+#include "test_data.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace valdrek::batch::test {
 namespace {
 
-constexpr const char* kHeader
-    = "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
-      "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable";
+namespace data = ::valdrek::test;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+template <std::size_t N> std::string lines(const char* const (&rows)[N], std::string_view lineEnd)
+{
+    std::string text;
+    for (const char* row : rows)
+        (text += row) += lineEnd;
+    return text;
+}
 
 // Every ship type kind the script tells apart: textures in the regload, the
 // indie variants, a hulk, the player's ship, orders with and without targets.
-const std::string kFleet = std::string(kHeader)
-    + "\n"
-      "tug,Indie,Tug1,Wavy Tug,10,-20,3.5,90,0,45,1,0,1,0,1,0,,,0,0\n"
-      "patcom,Alliance,Pat1,\"Patrol, One\",-0.25,.5,3.,0,0,0,0,0,0,0,1,1,Approach target,Base1,0,0\n"
-      "cruiser,Navy,Hulk1,Old Hulk,0,500,0,0,0,0,0,1,0,0,0,1,Gun Platform,,1,0\n"
-      "C-fighter,COSA,Me,Player One,12,0,0,0,0,0,0,0,0,1,0,0,,,1,1\n"
-      "destroyer,Navy,Uno1,Uno,0,0,0,0,0,0,0,0,0,0,1,1,Dock with target,Base1,0,0\n"
-      "COSA patcom,COSA,Drifter,Drifter,0.05,0,0,0,0,0,1,1,1,0,0,1,Drift,Base2,0,1\n";
+const std::string kFleet = lines(data::kFleetRows, "\n");
 
 // The table the script of kFleet reads back as: the same ships, the coordinates as the metres that write them,
 // Neutral under the hulk, and no hulk tick on the player's ship, where the box does nothing.
-const std::string kFleetReadBack = "\xEF\xBB\xBF" + std::string(kHeader)
-    + "\r\n"
-      "tug,Indie,Tug1,Wavy Tug,10,-20,3.5,90,0,45,1,0,1,0,1,0,,,0,0\r\n"
-      "patcom,Alliance,Pat1,\"Patrol, One\",-0.25,0.5,3,0,0,0,0,0,0,0,1,1,Approach target,Base1,0,0\r\n"
-      "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,0,0,0,1,0,0,0,1,Gun Platform,,1,0\r\n"
-      "C-fighter,COSA,Me,Player One,12,0,0,0,0,0,0,0,0,1,0,0,,,0,1\r\n"
-      "destroyer,Navy,Uno1,Uno,0,0,0,0,0,0,0,0,0,0,1,1,Dock with target,Base1,0,0\r\n"
-      "COSA patcom,COSA,Drifter,Drifter,0.05,0,0,0,0,0,1,1,1,0,0,1,Drift,Base2,0,1\r\n";
+const std::string kFleetReadBack = std::string(kByteOrderMark) + lines(data::kFleetReadBackRows, "\r\n");
+
+// A table of every column, as --to-table writes it, holding these rows.
+std::string writtenTable(std::initializer_list<std::string_view> rows)
+{
+    std::string table = std::string(kByteOrderMark) + data::kKnownHeaderRow + "\r\n";
+    for (const std::string_view row : rows)
+        (table += row) += "\r\n";
+    return table;
+}
 
 TEST(ToTable, TableToScriptToTableToScriptGivesTheSameScript)
 {
@@ -56,7 +62,7 @@ struct MessageCase {
     std::vector<std::string> args;
     std::string script;
     int status;
-    const char* table; // nothing on any error
+    std::string table; // nothing on any error
     const char* messages;
 };
 
@@ -71,12 +77,11 @@ const std::string kMission = kCorvetteRegload
       "\r\n"
       "// more of the mission\r\n"
       "WAIT  5\r\n";
-const std::string kCorvetteRow = "corvette,Navy,A,One,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\r\n";
-const std::string kOneCorvetteTable = "\xEF\xBB\xBF" + std::string(kHeader) + "\r\n" + kCorvetteRow;
+const std::string kOneCorvetteTable = writtenTable({data::kCorvetteARow});
 
 const MessageCase kMessageCases[] = {
     {"lines of the mission are summed up, a line inside a ship is named", {"--to-table"}, kMission, 0,
-        kOneCorvetteTable.c_str(),
+        kOneCorvetteTable,
         "valdrek-batch: <stdin>:5: warning: Valdrek writes no such line in a ship's text: a table cannot hold it, "
         "and writing the ship again loses it.\n"
         "valdrek-batch: <stdin>:7: warning: 2 lines belong to no ship, the first of them here: the table holds "
@@ -97,11 +102,7 @@ const MessageCase kMessageCases[] = {
         "character.\n"},
     {"a script in Windows-1252", {"--to-table", "--encoding", "windows-1252"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 0,
-        "\xEF\xBB\xBF"
-        "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
-        "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable\r\n"
-        "corvette,Navy,A,Caf\xC3\xA9,0,0,0,0,0,0,0,0,0,0,0,0,,,0,0\r\n",
-        ""},
+        writtenTable({data::kCorvetteCafeRow}), ""},
     {"the same without the encoding", {"--to-table"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
         "valdrek-batch: <stdin>:1: error: The line is not UTF-8 text: name the script's encoding, or save it as "
@@ -109,10 +110,7 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:2: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
-    {"no ship at all", {"--to-table"}, "WAIT  5\r\n", 0,
-        "\xEF\xBB\xBF"
-        "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
-        "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable\r\n",
+    {"no ship at all", {"--to-table"}, "WAIT  5\r\n", 0, writtenTable({}),
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},

@@ -109,6 +109,13 @@ def header(data):
     out.append(f"inline constexpr const char* kKnownColumnList = {literal(', '.join(f[0] for f in fields))};")
     out.append(f"inline constexpr const char* kKnownHeaderRow = {literal(','.join(f[0] for f in fields))};")
     out.append("")
+    to_table = data["toTable"]
+    out.append(f"inline constexpr const char* kFleetRows[] = {{{', '.join(literal(r) for r in to_table['fleet'])}}};")
+    out.append("inline constexpr const char* kFleetReadBackRows[] = {"
+               + ", ".join(literal(r) for r in to_table["fleetReadBack"]) + "};")
+    out.append(f"inline constexpr const char* kCorvetteARow = {literal(to_table['corvetteA'])};")
+    out.append(f"inline constexpr const char* kCorvetteCafeRow = {literal(to_table['corvetteCafe'])};")
+    out.append("")
     out.append("} // namespace valdrek::test")
     return "\n".join(out) + "\n"
 
