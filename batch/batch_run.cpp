@@ -122,15 +122,16 @@ void readFleet(CsvReader& reader, const Destinations& to, Messages& messages)
         }
         blankRows.reportBeforeShip(messages);
         ++shipRows;
-        const FormState* ship = form->read(*record, messages);
-        if (!ship)
+        if (!form->readCells(*record, messages))
             continue; // go on, to report the other rows' faults too
-        checks.check(*ship, record->row, messages);
+        checks.prepare(form->cells());
+        const FormState& ship = form->enter(record->row, messages);
+        checks.check(ship, record->row, messages);
         if (!messages.hasErrors()) {
             if (to.script)
-                to.script->add(ship->texts());
+                to.script->add(ship.texts());
             if (to.map)
-                to.map->add(fleet_map::mapShip(ship->request(), resolve(ship->request()), record->row));
+                to.map->add(fleet_map::mapShip(ship.request(), resolve(ship.request()), record->row));
         }
     }
     if (reader.failure())

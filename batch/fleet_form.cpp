@@ -134,22 +134,19 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
     return FleetForm(std::move(columns));
 }
 
-const FormState* FleetForm::read(const CsvRecord& row, Messages& messages)
+bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
 {
     if (row.cells.size() != columns_.size()) {
         messages.error(MessageKind::rowWidth, {row.row, {}}, [&] {
             return counted(row.cells.size(), "cell") + ", but the header names " + counted(columns_.size(), "column")
                 + ": give every row one cell per column.";
         });
-        return nullptr;
+        return false;
     }
     bool usable = true;
     for (std::size_t i = 0; i < columns_.size(); ++i)
         usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
-    if (!usable)
-        return nullptr;
-    enter(row.row, messages);
-    return &form_;
+    return usable;
 }
 
 bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages)
@@ -179,7 +176,7 @@ bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::
 }
 
 // The player's ship takes no order: the form's rules untick the order box.
-void FleetForm::enter(std::size_t row, Messages& messages)
+const FormState& FleetForm::enter(std::size_t row, Messages& messages)
 {
     form_.reset();
     form_.enter(cells_);
@@ -187,6 +184,7 @@ void FleetForm::enter(std::size_t row, Messages& messages)
         messages.warning(MessageKind::orderOnPlayerShip, {row, "insertOrder"},
             "insertOrder 1 with playerShip 1: the player's ship takes no order, none is written.");
     }
+    return form_;
 }
 
 } // namespace valdrek::batch

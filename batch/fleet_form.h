@@ -1,9 +1,9 @@
 #pragma once
 
 #include "csv_reader.h"
-#include "messages.h"
 #include "field_table.h"
 #include "form_state.h"
+#include "messages.h"
 
 #include <optional>
 #include <string_view>
@@ -19,10 +19,14 @@ public:
     // Nothing when a column is unknown or named twice; each is reported.
     static std::optional<FleetForm> fromHeader(const CsvRecord& header, Messages& messages);
 
-    // The form as the row describes it, after the form's rules and one pass.
-    // Null when a cell cannot go into its field; each such cell is reported.
-    // The form is valid until the next row is read.
-    const FormState* read(const CsvRecord& row, Messages& messages);
+    // Takes the row's cells as the values the author wants. False when a cell
+    // cannot go into its field; each such cell is reported.
+    bool readCells(const CsvRecord& row, Messages& messages);
+    const ShipRequest& cells() const { return cells_; }
+
+    // The cells entered into a fresh form: what the form's rules and one pass
+    // make of them. Valid until the next row is entered.
+    const FormState& enter(std::size_t row, Messages& messages);
 
 private:
     explicit FleetForm(std::vector<const FieldDefinition*> columns)
@@ -31,7 +35,6 @@ private:
     }
 
     bool fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages);
-    void enter(std::size_t row, Messages& messages);
 
     std::vector<const FieldDefinition*> columns_;
     // Reused from row to row: columns the table lacks keep the initial values.

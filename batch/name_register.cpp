@@ -49,6 +49,12 @@ std::optional<std::size_t> NameRegister::use(std::string_view name, std::size_t 
     }
 }
 
+void NameRegister::prefetch(std::string_view name) const
+{
+    if (slotCount_ != 0)
+        __builtin_prefetch(&slots_[hashOf(name) >> shift_]);
+}
+
 std::uint64_t NameRegister::store(std::string_view name, std::size_t row)
 {
     const std::size_t size = kHeaderSize + name.size();

@@ -18,6 +18,9 @@ public:
     // The row that used the name before, or nothing when it is new (then this row has it).
     std::optional<std::size_t> use(std::string_view name, std::size_t row);
 
+    // Starts loading the slot use() will read first, so other work can hide the wait.
+    void prefetch(std::string_view name) const;
+
 private:
     struct Entry {
         std::uint64_t row;
