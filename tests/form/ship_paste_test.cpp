@@ -1,4 +1,5 @@
 #include "ship_paste.h"
+#include "tug_form.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,7 @@ const auto kAnOrderToDrift = [](R& r) {
 };
 const auto kIndieTextures = [](R& r) { r.indieTextures = true; };
 
-void toTug(R& r)
-{
-    r.shipType = "tug";
-    r.allegiance = "Indie";
-    r.sceneName = "Tug1";
-    r.shipName = "Wavy Tug";
-    r.coordX = "10";
-    r.coordY = "-20";
-    r.coordZ = "3.5";
-    r.angleX = "90";
-    r.angleZ = "45";
-}
+using test::toTug;
 
 void toPatcomApproachingABase(R& r)
 {

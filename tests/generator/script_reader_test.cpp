@@ -1,4 +1,5 @@
 #include "script_reader.h"
+#include "tug_form.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,7 @@ constexpr const char* kTugWithTextures
 constexpr const char* kTugShip = "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,350,90,0,45\r\n"
                                  "#INCLUDE     puffin.shp\r\n\r\n";
 
-void toTug(ShipRequest& r)
-{
-    r.shipType = "tug";
-    r.allegiance = "Indie";
-    r.sceneName = "Tug1";
-    r.shipName = "Wavy Tug";
-    r.coordX = "10";
-    r.coordY = "-20";
-    r.coordZ = "3.5";
-    r.angleX = "90";
-    r.angleZ = "45";
-}
+using test::toTug;
 
 const std::vector<RequestMember> kNoOrder{&R::order, &R::targetName};
 
