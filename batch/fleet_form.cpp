@@ -178,8 +178,7 @@ bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::
 // The player's ship takes no order: the form's rules untick the order box.
 const FormState& FleetForm::enter(std::size_t row, Messages& messages)
 {
-    form_.reset();
-    form_.enter(cells_);
+    form_.enterAsOpened(cells_);
     if (cells_.insertOrder && !form_.request().insertOrder) {
         messages.warning(MessageKind::orderOnPlayerShip, {row, "insertOrder"},
             "insertOrder 1 with playerShip 1: the player's ship takes no order, none is written.");

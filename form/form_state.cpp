@@ -54,10 +54,18 @@ FormState::FormState()
     request_.hulkEnabled = isEnabled(kHulkBox);
 }
 
-void FormState::reset()
+// Entering sets every text and box, and its pass writes every output: what
+// else the rules read is the boxes and enabled states the form opened with.
+FormChanges FormState::enterAsOpened(const ShipRequest& wanted)
 {
-    static const FormState opened;
-    *this = opened;
+    for (const FieldDefinition& field : kFieldTable) {
+        if (bool* ticked = boxOf(request_, field))
+            *ticked = false;
+    }
+    enabled_ = std::bitset<kControlCount>(kOpening.enabled);
+    request_.indieTexturesEnabled = isEnabled(kPassTargets.indieBox);
+    request_.hulkEnabled = isEnabled(kHulkBox);
+    return enter(wanted);
 }
 
 FormChanges FormState::textChanged(std::size_t field, std::string_view text)

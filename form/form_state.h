@@ -59,8 +59,8 @@ public:
     // what the rules overrode.
     FormChanges enter(const ShipRequest& wanted);
 
-    // Back to the state the form opens in.
-    void reset();
+    // As enter(), into a form just opened, whatever this one showed before.
+    FormChanges enterAsOpened(const ShipRequest& wanted);
 
 private:
     FormChanges takeChanges();

@@ -236,15 +236,36 @@ TEST(FormState, EnterUndoesThePlayersShipBeforeTheOtherBoxes)
         form.texts().ship.starts_with("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL"));
 }
 
-TEST(FormState, ResetGoesBackToTheOpenedForm)
+// The player's box, ticked before and wanted again, must still disable the
+// hulk box; an unknown type must find the indie box as the form opens it.
+TEST(FormState, EnterAsOpenedForgetsWhatTheFormShowedBefore)
 {
+    ShipRequest player;
+    player.playerShip = true;
+    ShipRequest unknownType;
+    unknownType.shipType = "frigate";
+    unknownType.indieTextures = true;
+    for (const char* before : {"player's ship", "cruiser"}) {
+        SCOPED_TRACE(before);
+        FormState form;
+        if (std::string_view(before) == "cruiser")
+            form.entryPicked(kShipType, "cruiser");
+        else
+            form.enter(player);
+        FormState opened;
+        const ShipRequest& wanted = std::string_view(before) == "cruiser" ? unknownType : player;
+        form.enterAsOpened(wanted);
+        opened.enter(wanted);
+        EXPECT_EQ(form.request(), opened.request());
+        EXPECT_EQ(form.texts().regload, opened.texts().regload);
+        EXPECT_EQ(form.texts().ship, opened.texts().ship);
+        for (const ControlId control : {ControlId::Check5, ControlId::Check7, ControlId::Combo3})
+            EXPECT_EQ(form.isEnabled(control), opened.isEnabled(control)) << controlName(control);
+    }
     FormState form;
-    form.boxClicked(kPlayer, true);
-    form.textChanged(kCoordX, "abc");
-    form.reset();
-    EXPECT_EQ(form.request(), ShipRequest{});
-    EXPECT_TRUE(form.problems().empty());
-    EXPECT_TRUE(form.isEnabled(ControlId::Check7));
+    form.enter(player);
+    form.enterAsOpened(player);
+    EXPECT_FALSE(form.isEnabled(ControlId::Check7));
 }
 
 } // namespace
