@@ -40,8 +40,7 @@ constexpr const char* kSampleShip = kControls[indexOf(kPassTargets.ship)].text;
 } // namespace
 
 FormState::FormState()
-    : enabled_(kOpening.enabled)
-    , targetCaption_(kOpeningCaption)
+    : targetCaption_(kOpeningCaption)
     , texts_{kSampleRegload, kSampleShip}
 {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -50,6 +49,18 @@ FormState::FormState()
         else
             *boxOf(request_, kFieldTable[i]) = false;
     }
+    openEnabledStates();
+}
+
+// The request holds the two enabled states the pass reads; they follow the controls'.
+void FormState::openEnabledStates()
+{
+    enabled_ = std::bitset<kControlCount>(kOpening.enabled);
+    syncEnabledFields();
+}
+
+void FormState::syncEnabledFields()
+{
     request_.indieTexturesEnabled = isEnabled(kPassTargets.indieBox);
     request_.hulkEnabled = isEnabled(kHulkBox);
 }
@@ -62,9 +73,7 @@ FormChanges FormState::enterAsOpened(const ShipRequest& wanted)
         if (bool* ticked = boxOf(request_, field))
             *ticked = false;
     }
-    enabled_ = std::bitset<kControlCount>(kOpening.enabled);
-    request_.indieTexturesEnabled = isEnabled(kPassTargets.indieBox);
-    request_.hulkEnabled = isEnabled(kHulkBox);
+    openEnabledStates();
     return enter(wanted);
 }
 
@@ -144,8 +153,7 @@ void FormState::setEnabled(ControlId control, bool enabled)
         return;
     enabled_[indexOf(control)] = enabled;
     changes_.enabled.set(indexOf(control));
-    request_.indieTexturesEnabled = isEnabled(kPassTargets.indieBox);
-    request_.hulkEnabled = isEnabled(kHulkBox);
+    syncEnabledFields();
 }
 
 void FormState::runClickHandler(std::size_t field)

@@ -66,6 +66,8 @@ private:
     FormChanges takeChanges();
     void setBox(std::size_t field, bool ticked);
     void setEnabled(ControlId control, bool enabled);
+    void openEnabledStates();
+    void syncEnabledFields();
     void runClickHandler(std::size_t field);
 
     void Form_Click();
