@@ -88,10 +88,8 @@ void MainWindow::pasteShipText()
         showWhatChanged(state_.enter(*paste.wanted));
     if (!paste.note)
         return;
-    QMessageBox box(paste.wanted ? QMessageBox::Information : QMessageBox::Warning, toQString(kPasteTitle),
-        QString::fromStdString(describePaste(paste)), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("pasteMessage"));
-    box.exec();
+    showMessage(paste.wanted ? QMessageBox::Information : QMessageBox::Warning, toQString(kPasteTitle),
+        QString::fromStdString(describePaste(paste)), QStringLiteral("pasteMessage"));
 }
 
 void MainWindow::showWhatChanged(const FormChanges& changes) { showChanges(form_, state_, changes); }
@@ -116,9 +114,15 @@ void MainWindow::Form_Load() { fillLists(form_); }
 // Modal; closing it changes nothing.
 void MainWindow::Picture1_Click()
 {
-    QMessageBox box(
-        QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("aboutMessage"));
+    showMessage(QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text),
+        QStringLiteral("aboutMessage"));
+}
+
+// Modal, with an OK button; closing it changes nothing.
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& name)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    box.setObjectName(name);
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "form_controls.h"
 #include "form_state.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 namespace valdrek {
@@ -28,6 +29,7 @@ private:
     void connectFields();
     void offerShipPaste();
     void pasteShipText();
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& name);
     void showWhatChanged(const FormChanges& changes);
 
     FormControls form_;
