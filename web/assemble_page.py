@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the one self-contained page: the template with its style, scripts,
-form definition, generator module and pictures inlined, so it needs no other
-file."""
+"""Writes one self-contained page: a template with its style, scripts, form
+definition, WebAssembly module and pictures inlined, so it needs no other
+file. Each part names the placeholder it fills: --text STYLE=form.css fills
+@STYLE@."""
 
 import argparse
 import base64
@@ -10,8 +11,8 @@ import pathlib
 import re
 
 
-def base64_of(path):
-    return base64.b64encode(pathlib.Path(path).read_bytes()).decode("ascii")
+def base64_of(data):
+    return base64.b64encode(data).decode("ascii")
 
 
 def compact_svg(path):
@@ -20,30 +21,48 @@ def compact_svg(path):
     return re.sub(r">\s+<", "><", text).strip().encode("utf-8")
 
 
+# How each kind of part becomes the text that replaces its placeholder.
+PART_KINDS = {
+    "text": lambda path: pathlib.Path(path).read_text(encoding="utf-8").strip(),
+    "base64": lambda path: base64_of(pathlib.Path(path).read_bytes()),
+    "svg": lambda path: base64_of(compact_svg(path)),
+}
+
+
+def named_part(argument):
+    name, separator, path = argument.partition("=")
+    if not separator or not name or not path:
+        raise argparse.ArgumentTypeError(f"{argument}: expected NAME=FILE")
+    return name, path
+
+
+def form_parts(path):
+    form = pathlib.Path(path).read_text(encoding="utf-8").strip()
+    definition = json.loads(form)
+    return {
+        "@WIDTH@": str(definition["clientArea"][0] // definition["twipsPerPixel"]),
+        # "</" could close the script element the definition stands in.
+        "@FORM@": form.replace("</", "<\\/"),
+    }
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--template", required=True)
-    parser.add_argument("--style", required=True)
-    parser.add_argument("--module", required=True)
-    parser.add_argument("--form", required=True)
-    parser.add_argument("--logo", required=True)
-    parser.add_argument("--icon", required=True)
     parser.add_argument("--output", required=True)
-    parser.add_argument("scripts", nargs="+")
+    for kind in PART_KINDS:
+        parser.add_argument(f"--{kind}", type=named_part, action="append", default=[], metavar="NAME=FILE")
+    parser.add_argument("--form", help="the form's definition, for @FORM@ and @WIDTH@")
+    parser.add_argument("scripts", nargs="+", help="joined into @SCRIPT@")
     args = parser.parse_args()
 
-    form = pathlib.Path(args.form).read_text(encoding="utf-8").strip()
-    definition = json.loads(form)
-    parts = {
-        "@WIDTH@": str(definition["clientArea"][0] // definition["twipsPerPixel"]),
-        "@STYLE@": pathlib.Path(args.style).read_text(encoding="utf-8").strip(),
-        "@SCRIPT@": "\n".join(pathlib.Path(s).read_text(encoding="utf-8").strip() for s in args.scripts),
-        "@WASM@": base64_of(args.module),
-        # "</" could close the script element the definition stands in.
-        "@FORM@": form.replace("</", "<\\/"),
-        "@LOGO@": base64.b64encode(compact_svg(args.logo)).decode("ascii"),
-        "@ICON@": base64.b64encode(compact_svg(args.icon)).decode("ascii"),
-    }
+    parts = {"@SCRIPT@": "\n".join(pathlib.Path(s).read_text(encoding="utf-8").strip() for s in args.scripts)}
+    for kind, read in PART_KINDS.items():
+        for name, path in getattr(args, kind):
+            parts[f"@{name}@"] = read(path)
+    if args.form:
+        parts.update(form_parts(args.form))
+
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
     for placeholder, text in parts.items():
         if placeholder not in page:
