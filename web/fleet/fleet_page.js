@@ -1,0 +1,192 @@
+// The fleet page: a table or a mission script, opened by the batch program's
+// own code in WebAssembly, shown as a grid, the script, the messages and the
+// map, all four following every edit.
+const kInlineMapShips = 2000; // beyond this the map is an image: Chromium draws it far faster than an SVG tree
+const kPastedName = "pasted text";
+const kUnsavedQuestion = "The table has edits that are not saved. Open another and lose them?";
+
+function byId(name) {
+    return document.getElementById(name);
+}
+
+function baseName(name) {
+    return name === kPastedName ? "fleet" : name.replace(/\.[^.]*$/, "") || "fleet";
+}
+
+// One download at a time keeps its object URL; the next one revokes it.
+class Downloads {
+    save(fileName, text) {
+        if (this.url) URL.revokeObjectURL(this.url);
+        this.url = URL.createObjectURL(new Blob([text], { type: "application/octet-stream" }));
+        const link = document.createElement("a");
+        link.href = this.url;
+        link.download = fileName;
+        link.click();
+    }
+}
+
+class FleetPage {
+    constructor(fleet) {
+        this.fleet = fleet;
+        this.name = null;
+        this.opened = null; // the bytes and name last opened, read again when a chooser changes
+        this.unsaved = false;
+        this.script = "";
+        this.ships = 0;
+        this.mapUrl = null;
+        this.downloads = new Downloads();
+        this.grid = new FleetGrid(byId("fleetTable"), (row, column, text) => this.edited(row, column, text));
+        this.connectOpening();
+        this.connectButtons();
+        window.addEventListener("beforeunload", (event) => {
+            if (!this.unsaved) return;
+            event.preventDefault();
+            event.returnValue = "";
+        });
+    }
+
+    connectOpening() {
+        const input = byId("fleetFile");
+        input.addEventListener("change", () => {
+            if (input.files.length) this.openFile(input.files[0]);
+            input.value = "";
+        });
+        document.addEventListener("dragover", (event) => {
+            event.preventDefault();
+            event.dataTransfer.dropEffect = "copy";
+        });
+        document.addEventListener("drop", (event) => {
+            event.preventDefault();
+            const [file] = event.dataTransfer.files;
+            if (file) this.openFile(file);
+            else this.openText(event.dataTransfer.getData("text/plain"));
+        });
+        // A paste anywhere but into a field opens the pasted text.
+        document.addEventListener("paste", (event) => {
+            const target = event.target;
+            if (target instanceof HTMLInputElement && target.type !== "file") return;
+            this.openText(event.clipboardData.getData("text/plain"));
+            event.preventDefault();
+        });
+        for (const chooser of [byId("fleetEncoding"), byId("fleetSeparator")]) {
+            chooser.addEventListener("change", () => {
+                if (this.opened) this.open(this.opened.bytes, this.opened.name);
+            });
+        }
+    }
+
+    connectButtons() {
+        byId("fleetAddShip").addEventListener("click", () => this.addShip());
+        byId("fleetSaveTable").addEventListener("click", () => {
+            this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableText());
+            this.unsaved = false;
+        });
+        byId("fleetSaveScript").addEventListener("click", () => {
+            this.downloads.save(`${baseName(this.name ?? kPastedName)}.txt`, this.script);
+        });
+        byId("fleetCopyAll").addEventListener("click", () => this.copyAll());
+    }
+
+    // The copy event carries the exact text, CR LF included.
+    copyAll() {
+        const put = (event) => {
+            event.clipboardData.setData("text/plain", this.script);
+            event.preventDefault();
+        };
+        document.addEventListener("copy", put, { once: true });
+        document.execCommand("copy");
+        document.removeEventListener("copy", put);
+    }
+
+    async openFile(file) {
+        this.open(new Uint8Array(await file.arrayBuffer()), file.name);
+    }
+
+    openText(text) {
+        if (text) this.open(new TextEncoder().encode(text), kPastedName);
+    }
+
+    options(name) {
+        // Pasted text is already UTF-8, whatever the file chooser says.
+        const encoding = name === kPastedName ? "" : byId("fleetEncoding").value;
+        return { encoding, separator: byId("fleetSeparator").value };
+    }
+
+    open(bytes, name) {
+        if (this.unsaved && !window.confirm(kUnsavedQuestion)) return;
+        const opened = this.fleet.open(bytes, name, this.options(name));
+        this.opened = { bytes, name };
+        this.name = name;
+        this.unsaved = false;
+        this.grid.setTable(opened.header, opened.rows, opened.rowNumbers);
+        this.show(opened);
+        byId("fleetAddShip").disabled = false;
+        byId("fleetSaveTable").disabled = false;
+        this.grid.element.focus({ preventScroll: true });
+    }
+
+    edited(row, column, text) {
+        this.unsaved = true;
+        this.show(this.fleet.setCell(row, column, text));
+    }
+
+    addShip() {
+        const added = this.fleet.addShip();
+        this.unsaved = true;
+        this.grid.addRow(added.row, added.rowNumbers);
+        this.show(added);
+    }
+
+    show(update) {
+        this.script = update.script;
+        this.ships = this.grid.rows.length;
+        byId("fleetScript").value = update.script;
+        this.grid.setRowNumbers(update.rowNumbers);
+        this.grid.setMessages(update.messages);
+        this.showMessages(update.messages);
+        this.showMap(update.map);
+        this.showStatus(update);
+    }
+
+    showStatus(update) {
+        const errors = update.messages.filter((message) => message.error).length;
+        const warnings = update.messages.length - errors;
+        const ships = `${this.ships} ${this.ships === 1 ? "ship" : "ships"}`;
+        const counted = [errors && `${errors} ${errors === 1 ? "error" : "errors"}`,
+            warnings && `${warnings} ${warnings === 1 ? "warning" : "warnings"}`].filter(Boolean);
+        const outcome = update.status === 0 ? "" : ": no script is written";
+        byId("fleetStatus").textContent = `${this.name}: ${[ships, ...counted].join(", ")}${outcome}.`;
+    }
+
+    showMessages(messages) {
+        const items = messages.map((message) => {
+            const button = document.createElement("button");
+            button.className = message.error ? "error" : "warning";
+            button.textContent = message.text;
+            button.addEventListener("click", () => this.grid.goTo(message.row, message.column));
+            const item = document.createElement("li");
+            item.append(button);
+            return item;
+        });
+        byId("fleetMessages").replaceChildren(...items);
+    }
+
+    showMap(svg) {
+        const container = byId("fleetMap");
+        if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
+        this.mapUrl = null;
+        if (!svg || this.ships <= kInlineMapShips) {
+            container.innerHTML = svg;
+            return;
+        }
+        this.mapUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+        const image = document.createElement("img");
+        image.src = this.mapUrl;
+        image.alt = `Map of ${this.ships} ships`;
+        container.replaceChildren(image);
+    }
+}
+
+new FleetPage(openFleetModule());
+document.documentElement.dataset.ready = "true";
+performance.mark("valdrek-fleet-usable");
