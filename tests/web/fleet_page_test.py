@@ -1,0 +1,278 @@
+"""The fleet page in headless Chromium: the real exports in tests/batch/data
+opened by file input and by drop, each giving valdrek-batch's own bytes and
+messages; a mission script read back; edits that move a ship and change the
+script; the saved files; the keyboard path through the grid; a long table.
+usage: fleet_page_test.py PAGE VALDREK_BATCH DATA_DIR"""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+from fleet_session import FleetSession
+from page_session import SHIFT, start_browser
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+# A fixture, the encoding and separator chosen on the page, and the same as valdrek-batch's options.
+FIXTURES = [
+    ("libreoffice-default.csv", "", "", []),  # Latin-1 read as UTF-8: refused
+    ("libreoffice-default.csv", "ISO-8859-1", "", ["--encoding", "ISO-8859-1"]),
+    ("libreoffice-utf8.csv", "", "", []),
+    ("libreoffice-semicolon.csv", "", "", []),
+    ("libreoffice-semicolon.csv", "", ",", ["--separator", "comma"]),
+    ("unicode-text-utf16le.txt", "", "", []),
+    ("windows-1252.csv", "windows-1252", "", ["--encoding", "windows-1252"]),
+]
+
+# A cell warned about, a row too wide (an error on the whole row) and another cell.
+MARKED_TABLE = ("shipType,allegiance,sceneName,shipName,coordX\r\n"
+                "tug,Indie,Tug1,Tug,10\r\n"
+                "patcom,Navy,Pat 1,Patrol,1.5\r\n"
+                "patcom,Navy,Pat2,Patrol,1,5\r\n"
+                "patcom,Navy,Pat3,Patrol,1;5\r\n")
+
+
+class Batch:
+    """valdrek-batch, run in the fixture's folder on its bare name, as the page names it."""
+
+    def __init__(self, program):
+        self.program = program
+
+    def run(self, folder, name, *options):
+        done = subprocess.run([self.program, *options, name], cwd=folder, capture_output=True, check=False)
+        lines = done.stderr.decode("utf-8").splitlines()
+        return done.returncode, done.stdout, lines
+
+    def script_of(self, table_bytes):
+        with tempfile.TemporaryDirectory() as folder:
+            (pathlib.Path(folder) / "table.csv").write_bytes(table_bytes)
+            return self.run(folder, "table.csv")[1]
+
+    def map_ships(self, folder, name, *options):
+        """The sceneNames the map draws, in its order."""
+        done = subprocess.run([self.program, *options, name, "--map", "-"], cwd=folder, capture_output=True,
+                              check=False)
+        root = ElementTree.fromstring(done.stdout)
+        return [path.get("data-ship") for path in root.iter(f"{SVG}path") if path.get("data-ship") is not None
+                and path.get("data-target") is None]
+
+
+class FleetPageTest(unittest.TestCase):
+    page_path = None
+    batch = None
+    data = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.TemporaryDirectory()
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.browser = start_browser()
+        cls.browser.set_window_size(1280, 800)
+        cls.page = FleetSession(cls.browser, cls.page_path, cls.downloads.name)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.downloads.cleanup()
+        cls.scratch.cleanup()
+
+    def setUp(self):
+        self.page.open()
+
+    def scratch_file(self, name, data):
+        path = pathlib.Path(self.scratch.name) / name
+        path.write_bytes(data.encode("utf-8") if isinstance(data, str) else data)
+        return path
+
+    def assert_as_batch(self, name, options, how):
+        status, script, messages = self.batch.run(self.data, name, *options)
+        self.assertEqual(self.page.messages(), messages, how)
+        if status == 0:
+            self.assertEqual(self.page.copy_all().encode("utf-8"), script, how)
+            drawn = [ship for ship, _ in self.page.map_ships()]
+            self.assertEqual(drawn, self.batch.map_ships(self.data, name, *options), how)
+        else:
+            self.assertEqual(self.page.script("return document.getElementById('fleetScript').value"), "", how)
+            self.assertEqual(self.page.map_ships(), [], how)
+            self.assertIn("no script is written", self.page.status(), how)
+
+    def test_fixtures_give_the_batch_programs_bytes_and_messages(self):
+        page = self.page
+        openings = {"file input": page.open_by_input, "drop": page.open_by_drop}
+        for how, open_file in openings.items():
+            for name, encoding, separator, options in FIXTURES:
+                with self.subTest(how=how, name=name, options=options):
+                    page.open()
+                    page.choose("fleetEncoding", encoding)
+                    page.choose("fleetSeparator", separator)
+                    open_file(self.data / name)
+                    self.assert_as_batch(name, options, f"{name} by {how}")
+
+    def test_a_chooser_reads_the_open_file_again(self):
+        page = self.page
+        page.open_by_input(self.data / "windows-1252.csv")
+        self.assertIn("error", page.messages()[0])
+        page.until_opened(lambda: page.choose("fleetEncoding", "windows-1252"))
+        self.assert_as_batch("windows-1252.csv", ["--encoding", "windows-1252"], "read again")
+
+    def test_pasted_table(self):
+        page = self.page
+        table = (self.data / "libreoffice-utf8.csv").read_text(encoding="utf-8")
+        page.open_by_paste(table)
+        self.assertTrue(page.status().startswith("pasted text: 3 ships"), page.status())
+        self.assertEqual(page.copy_all().encode("utf-8"), self.batch.script_of(table.encode("utf-8")))
+
+    def test_mission_script_read_back(self):
+        page = self.page
+        page.open_by_input(self.data / "fleet.script")
+        expected = (self.data / "fleet.script").read_bytes()
+        self.assertEqual(page.copy_all().encode("utf-8"), expected)
+        self.assertEqual([ship for ship, _ in page.map_ships()], ["Tug1", "Hulk1", "Pat1"])
+        self.assertEqual(page.cell(0, 2), "Tug1")
+        table = page.download("Save Table", "fleet.csv")
+        self.assertEqual(self.batch.script_of(table), expected)
+
+    def edit(self, row, column, text):
+        """Goes to the cell with the arrow keys from the first one, types its new text and Enter."""
+        page = self.page
+        page.script("document.getElementById('fleetTable').focus()")
+        page.key("Home", 2)
+        for _ in range(row):
+            page.key("ArrowDown")
+        for _ in range(column):
+            page.key("ArrowRight")
+        page.key("Enter")
+        page.key("a", 2)
+        page.cdp("Input.insertText", {"text": text})
+        page.key("Enter")
+
+    def test_an_edit_moves_the_ship_and_changes_the_script(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        before = dict(page.map_ships())
+        self.edit(0, 4, "910")  # Tug1's coordX
+        after = dict(page.map_ships())
+        self.assertNotEqual(after["Tug1"], before["Tug1"])
+        self.assertEqual(after["Pat1"], before["Pat1"])
+        script = page.copy_all()
+        self.assertIn("CREATE_SHIP  Tug1,TugMd,\"Señora Wavy\",TUG,INDIE,91000,-2000,000,", script)
+        self.assertEqual(page.cell(0, 4), "910")
+
+    def test_saved_script_and_table(self):
+        page = self.page
+        page.open_by_input(self.data / "unicode-text-utf16le.txt")
+        self.edit(2, 6, "-75.25")  # Pat1's coordZ
+        script = page.download("Save Script", "unicode-text-utf16le.txt")
+        self.assertIn(b"\r\nCREATE_SHIP  Pat1,PatcomMd,\"Patrol One; the 2nd\",PATCOM,NAVY,-10000,000,-7525,", script)
+        self.assertEqual(script.count(b"\n"), script.count(b"\r\n"))
+        self.assertEqual(script, page.copy_all().encode("utf-8"))
+        self.assertTrue(self.unload_is_held())
+        table = page.download("Save Table", "unicode-text-utf16le.csv")
+        self.assertFalse(self.unload_is_held())
+        self.assertEqual(self.batch.script_of(table), script)
+
+    def unload_is_held(self):
+        return self.page.script("""
+            const event = new Event('beforeunload', { cancelable: true });
+            window.dispatchEvent(event);
+            return event.defaultPrevented;""")
+
+    def test_keyboard_path_through_the_grid(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        grid = page.element("fleetTable")
+        self.assertEqual([grid.get_attribute(name) for name in ("role", "aria-rowcount", "aria-colcount")],
+                         ["grid", "4", "13"])
+        page.script("document.querySelector('header a').focus()")
+        page.key("Tab")
+        self.assertEqual(page.focused(), "fleetTable")
+        self.assertEqual(page.active_cell(), [0, 0])
+        for key, where in [("ArrowRight", [0, 1]), ("ArrowRight", [0, 2]), ("ArrowDown", [1, 2]),
+                           ("ArrowLeft", [1, 1]), ("ArrowUp", [0, 1]), ("ArrowUp", [0, 1]), ("End", [0, 11]),
+                           ("Home", [0, 0])]:
+            page.key(key)
+            self.assertEqual(page.active_cell(), where, key)
+        page.key("ArrowRight")
+        page.key("Enter")  # edits shipName's text, the caret at its end
+        self.assertEqual(page.focused(), "editor")
+        page.cdp("Input.insertText", {"text": " II"})
+        page.key("Enter")
+        self.assertEqual(page.focused(), "fleetTable")
+        self.assertEqual(page.cell(0, 1), "Indie II")
+        self.assertIn("allegiance: warning:", " ".join(page.messages()))
+        page.key("ArrowDown")
+        page.key("x")  # a character typed starts the edit with it
+        page.cdp("Input.insertText", {"text": "yz"})
+        page.key("Tab")  # commits and moves right
+        self.assertEqual(page.cell(1, 1), "xyz")
+        self.assertEqual(page.active_cell(), [1, 2])
+        self.assertEqual(page.focused(), "fleetTable")
+        page.key("F2")
+        page.cdp("Input.insertText", {"text": "X"})
+        page.key("Escape")  # leaves the cell as it was
+        self.assertEqual(page.cell(1, 2), "Hulk1")
+        self.assertEqual(page.focused(), "fleetTable")
+        page.key("F2")
+        page.cdp("Input.insertText", {"text": "X"})
+        page.key("Tab", SHIFT)
+        self.assertEqual(page.cell(1, 2), "Hulk1X")
+        self.assertEqual(page.active_cell(), [1, 1])
+        page.key("Tab")
+        self.assertEqual(page.focused(), "fleetCopyAll")  # the grid is one Tab stop
+
+    def test_marked_cells_and_messages_lead_to_them(self):
+        page = self.page
+        page.open_by_input(self.scratch_file("marked.csv", MARKED_TABLE))
+        status, _, messages = self.batch.run(self.scratch.name, "marked.csv")
+        self.assertEqual(page.messages(), messages)
+        marks = page.script("""
+            return [...document.querySelectorAll('#fleetTable .marked')].map((cell) =>
+                [cell.id || cell.textContent, cell.getAttribute('aria-description'), cell.title]);""")
+        for cell, description, title in marks:
+            self.assertEqual(description, title)
+            self.assertTrue(any(line in description.split("\n") for line in messages), description)
+        self.assertCountEqual([cell for cell, _, _ in marks], ["4", "fleetCell-1-2", "fleetCell-3-4"])  # 4: its line
+        space = next(i for i, text in enumerate(messages) if ":3: sceneName:" in text)
+        page.script("document.querySelectorAll('#fleetMessages button')[arguments[0]].focus()", space)
+        page.key("Enter")
+        self.assertEqual(page.focused(), "fleetTable")
+        self.assertEqual(page.active_cell(), [1, 2])
+        self.assertEqual(status, 2)
+
+    def test_add_ship(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        before = page.copy_all()
+        page.click_button("Add Ship")
+        self.assertEqual(page.element("fleetTable").get_attribute("aria-rowcount"), "5")
+        self.assertEqual(page.active_cell(), [3, 0])
+        self.assertEqual(page.focused(), "fleetTable")
+        after = page.copy_all()
+        self.assertGreater(len(after), len(before))
+        self.assertEqual(self.batch.script_of(page.download("Save Table", "libreoffice-utf8.csv")).decode("utf-8"),
+                         after)
+
+    def test_a_long_table_draws_only_what_shows(self):
+        page = self.page
+        header = "shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ\r\n"
+        rows = "".join(f"tug,Indie,Ship{i},Ship number {i},{i % 1000},{i // 1000},0\r\n" for i in range(100000))
+        page.open_by_input(self.scratch_file("long.csv", header + rows))
+        grid = page.element("fleetTable")
+        self.assertEqual(grid.get_attribute("aria-rowcount"), "100001")
+        self.assertLess(len(page.elements("#fleetTable .row:not([hidden])")), 100)
+        page.key("End", 2)
+        self.assertEqual(page.active_cell(), [99999, 6])
+        self.assertEqual(page.cell(99999, 2), "Ship99999")
+        self.assertEqual(page.script("return document.getElementById('fleetCell-99999-0').parentElement"
+                                     ".getAttribute('aria-rowindex')"), "100001")
+        self.assertTrue(page.script("return document.querySelector('#fleetMap img').src.startsWith('blob:')"))
+
+
+if __name__ == "__main__":
+    FleetPageTest.page_path = sys.argv.pop(1)
+    FleetPageTest.batch = Batch(str(pathlib.Path(sys.argv.pop(1)).resolve()))
+    FleetPageTest.data = pathlib.Path(sys.argv.pop(1)).resolve()
+    unittest.main()
