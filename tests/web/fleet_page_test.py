@@ -95,7 +95,7 @@ class FleetPageTest(unittest.TestCase):
             drawn = [ship for ship, _ in self.page.map_ships()]
             self.assertEqual(drawn, self.batch.map_ships(self.data, name, *options), how)
         else:
-            self.assertEqual(self.page.script("return document.getElementById('fleetScript').value"), "", how)
+            self.assertEqual(self.page.element("fleetScript").text, "", how)
             self.assertEqual(self.page.map_ships(), [], how)
             self.assertIn("no script is written", self.page.status(), how)
 

@@ -35,6 +35,7 @@ class FleetPage {
         this.ships = 0;
         this.mapUrl = null;
         this.downloads = new Downloads();
+        this.scriptView = new ScriptView(byId("fleetScript"));
         this.grid = new FleetGrid(byId("fleetTable"), (row, column, text) => this.edited(row, column, text));
         this.connectOpening();
         this.connectButtons();
@@ -140,7 +141,7 @@ class FleetPage {
     show(update) {
         this.script = update.script;
         this.ships = this.grid.rows.length;
-        byId("fleetScript").value = update.script;
+        this.scriptView.write(update.script);
         this.grid.setRowNumbers(update.rowNumbers);
         this.grid.setMessages(update.messages);
         this.showMessages(update.messages);
