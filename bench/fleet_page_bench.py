@@ -1,0 +1,175 @@
+#!/usr/bin/env /usr/bin/python3
+"""The fleet page's figures in headless Chromium, beside valdrek-batch on the
+same tables: the page's size, its load, the open of a 1,000-row and a
+100,000-row table, and an edit at 1,000 rows.
+
+Load: from the start of navigation to the page usable (a performance mark it
+sets), in a new tab of a running browser. Open: from the file input's change
+event to the status line written (grid, script, messages and map shown), and
+to the next frame after it. Edit: a cell's new text committed with Enter, from
+the key event's time stamp to the status line written (the script, the marks
+and the map follow before it) and to the next frame. valdrek-batch: the whole
+process writing the script and the map to files, wall time.
+
+usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS]   (defaults 5, 40)
+"""
+
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from fleet_session import FleetSession  # noqa: E402
+from page_session import start_browser  # noqa: E402
+
+HEADER = ("shipType,allegiance,sceneName,shipName,coordX,coordY,coordZ,angleX,angleY,angleZ,jumpIn,indestructible,"
+          "venting,playerShip,indieTextures,insertOrder,order,targetName,hulk,undetectable\r\n")
+TYPES = ["tug", "patcom", "cruiser", "corvette"]
+ALLEGIANCES = ["Indie", "Navy", "Alliance", "COSA", "Neutral"]
+
+
+def fleet_table(rows):
+    """Ships spread through a cube 20 km wide, every third ordered to attack the next."""
+    lines = [HEADER]
+    for i in range(rows):
+        x, y, z = (i * 7919) % 20000 - 10000, (i * 104729) % 20000 - 10000, (i * 1299709) % 20000 - 10000
+        order, target = ("Attack target", f"Ship{i + 1}") if i % 3 == 0 else ("", "")
+        lines.append(f"{TYPES[i % 4]},{ALLEGIANCES[i % 5]},Ship{i},Fleet ship {i},{x}.5,{y},{z},0,0,{i % 360},"
+                     f"0,0,0,0,0,{int(bool(order))},{order},{target},0,0\r\n")
+    return "".join(lines)
+
+
+TIME_OPEN = """
+window.__opened = [];
+const status = document.getElementById('fleetStatus');
+let start = 0;
+document.getElementById('fleetFile').addEventListener('change', () => { start = performance.now(); }, true);
+new MutationObserver(() => {
+    if (!status.textContent || !start) return;
+    const shown = performance.now() - start;
+    const begun = start;
+    start = 0;
+    requestAnimationFrame(() => setTimeout(() => window.__opened.push([shown, performance.now() - begun])));
+}).observe(status, { childList: true, characterData: true, subtree: true });
+"""
+
+TIME_EDITS = """
+window.__edits = [];
+const status = document.getElementById('fleetStatus');
+let stamp = 0;
+document.addEventListener('keydown', (event) => { if (event.key === 'Enter') stamp = event.timeStamp; }, true);
+new MutationObserver(() => {
+    if (!stamp || document.querySelector('#fleetTable .editor')) return;
+    const shown = performance.now() - stamp;
+    const begun = stamp;
+    stamp = 0;
+    requestAnimationFrame(() => setTimeout(() => window.__edits.push([shown, performance.now() - begun])));
+}).observe(status, { childList: true, characterData: true, subtree: true });
+"""
+
+
+def summary(values):
+    return f"median {statistics.median(values):.1f} ms ({min(values):.1f}-{max(values):.1f})"
+
+
+def batch_times(program, table, folder, runs):
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run([program, str(table), "-o", str(folder / "fleet.txt"), "--map", str(folder / "fleet.svg")],
+                       check=False, capture_output=True)
+        times.append((time.perf_counter() - start) * 1000)
+    return times
+
+
+def wait_for(page, name, count, timeout=120):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        values = page.script(f"return window.{name}")
+        if len(values) >= count:
+            return values
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {name}")
+
+
+def load_times(page, runs):
+    times = []
+    for _ in range(runs):
+        page.browser.switch_to.new_window("tab")
+        page.open()
+        times.append(page.script("return performance.getEntriesByName('valdrek-fleet-usable')[0].startTime"))
+        page.browser.close()
+        page.browser.switch_to.window(page.browser.window_handles[0])
+    return times
+
+
+def open_times(page, table, runs):
+    shown = []
+    framed = []
+    for _ in range(runs):
+        page.open()
+        page.script(TIME_OPEN)
+        page.open_by_input(table)
+        (first, frame), = wait_for(page, "__opened", 1)
+        shown.append(first)
+        framed.append(frame)
+    return shown, framed
+
+
+def edit_times(page, table, edits):
+    page.open()
+    page.open_by_input(table)
+    page.script(TIME_EDITS)
+    page.script("document.getElementById('fleetTable').focus()")
+    for _ in range(500):
+        page.key("ArrowDown")
+    for _ in range(4):
+        page.key("ArrowRight")  # coordX of the 501st ship
+    for edit in range(edits):
+        page.key("Enter")
+        page.key("a", 2)
+        page.cdp("Input.insertText", {"text": str(100 + edit)})
+        page.key("Enter")
+        wait_for(page, "__edits", edit + 1)
+    values = page.script("return window.__edits")
+    return [v[0] for v in values], [v[1] for v in values]
+
+
+def main():
+    page_path = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/web/valdrek-fleet.html")
+    program = sys.argv[2] if len(sys.argv) > 2 else "build/batch/valdrek-batch"
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    edits = int(sys.argv[4]) if len(sys.argv) > 4 else 40
+    form_page = page_path.with_name("valdrek.html")
+    print(f"size: {page_path.name} {page_path.stat().st_size / 1000:.1f} KB", end="")
+    if form_page.exists():
+        both = page_path.stat().st_size + form_page.stat().st_size
+        print(f", {form_page.name} {form_page.stat().st_size / 1000:.1f} KB, together {both / 1000:.1f} KB", end="")
+    print()
+    with tempfile.TemporaryDirectory() as name:
+        folder = pathlib.Path(name)
+        browser = start_browser()
+        browser.set_window_size(1280, 800)
+        try:
+            page = FleetSession(browser, page_path, folder)
+            print(f"load, new tab ({runs} runs): {summary(load_times(page, runs))}")
+            for rows in (1000, 100000):
+                table = folder / f"fleet-{rows}.csv"
+                table.write_text(fleet_table(rows), encoding="utf-8")
+                shown, framed = open_times(page, table, runs)
+                batch = batch_times(program, table, folder, runs)
+                print(f"open {rows} rows ({table.stat().st_size / 1e6:.1f} MB, {runs} runs): shown {summary(shown)}, "
+                      f"next frame {summary(framed)}; valdrek-batch -o --map {summary(batch)}")
+            shown, framed = edit_times(page, folder / "fleet-1000.csv", edits)
+            print(f"edit at 1000 rows ({edits} edits), key to script, marks and map: {summary(shown)}, "
+                  f"to the next frame {summary(framed)}")
+        finally:
+            browser.quit()
+
+
+if __name__ == "__main__":
+    main()
