@@ -268,7 +268,10 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(page.cell(99999, 2), "Ship99999")
         self.assertEqual(page.script("return document.getElementById('fleetCell-99999-0').parentElement"
                                      ".getAttribute('aria-rowindex')"), "100001")
-        self.assertTrue(page.script("return document.querySelector('#fleetMap img').src.startsWith('blob:')"))
+        # The map waits to be asked for: drawing it would hold the page for many seconds.
+        self.assertEqual(page.script("return [...document.querySelectorAll('#fleetMap > *')].map((e) => e.tagName)"),
+                         ["P"])
+        self.assertEqual(page.element("fleetMap").find_element("tag name", "button").text, "Show Map")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,11 @@
 // The fleet page: a table or a mission script, opened by the batch program's
 // own code in WebAssembly, shown as a grid, the script, the messages and the
 // map, all four following every edit.
-const kInlineMapShips = 2000; // beyond this the map is an image: Chromium draws it far faster than an SVG tree
+// Up to this many ships the map is inline SVG, its titles shown on hover;
+// beyond, an image, which Chromium draws in one go on the page's thread:
+// about a second at 10,000 ships and 15 s at 100,000, so past that only on demand.
+const kInlineMapShips = 2000;
+const kShownMapShips = 10000;
 const kPastedName = "pasted text";
 const kUnsavedQuestion = "The table has edits that are not saved. Open another and lose them?";
 
@@ -86,6 +90,9 @@ class FleetPage {
             this.downloads.save(`${baseName(this.name ?? kPastedName)}.txt`, this.script);
         });
         byId("fleetCopyAll").addEventListener("click", () => this.copyAll());
+        byId("fleetSaveMap").addEventListener("click", () => {
+            this.downloads.save(`${baseName(this.name)}.svg`, this.map);
+        });
     }
 
     // The copy event carries the exact text, CR LF included.
@@ -173,18 +180,35 @@ class FleetPage {
     }
 
     showMap(svg) {
+        this.map = svg;
+        byId("fleetSaveMap").disabled = !svg;
         const container = byId("fleetMap");
         if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
         this.mapUrl = null;
         if (!svg || this.ships <= kInlineMapShips) {
             container.innerHTML = svg;
-            return;
+        } else if (this.ships <= kShownMapShips) {
+            // After the grid and the script are painted.
+            requestAnimationFrame(() => setTimeout(() => this.showMapImage(svg)));
+        } else {
+            const note = document.createElement("p");
+            note.textContent = `The map of ${this.ships} ships takes the browser many seconds to draw. `;
+            const button = document.createElement("button");
+            button.textContent = "Show Map";
+            button.addEventListener("click", () => this.showMapImage(svg));
+            note.append(button);
+            container.replaceChildren(note);
         }
+    }
+
+    showMapImage(svg) {
+        if (svg !== this.map) return; // an edit has come since
+        if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
         this.mapUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
         const image = document.createElement("img");
         image.src = this.mapUrl;
         image.alt = `Map of ${this.ships} ships`;
-        container.replaceChildren(image);
+        byId("fleetMap").replaceChildren(image);
     }
 }
 
