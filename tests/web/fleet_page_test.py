@@ -125,6 +125,15 @@ class FleetPageTest(unittest.TestCase):
         self.assertTrue(page.status().startswith("pasted text: 3 ships"), page.status())
         self.assertEqual(page.copy_all().encode("utf-8"), self.batch.script_of(table.encode("utf-8")))
 
+    def test_one_line_pasted_on_the_grid_goes_into_the_active_cell(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        page.key("ArrowRight")
+        page.set_clipboard("Alliance")
+        page.key("v", 2)
+        self.assertEqual(page.cell(0, 1), "Alliance")
+        self.assertIn(",TUG,ALLIANCE,", page.copy_all())
+
     def test_mission_script_read_back(self):
         page = self.page
         page.open_by_input(self.data / "fleet.script")

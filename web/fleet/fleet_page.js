@@ -66,12 +66,18 @@ class FleetPage {
             if (file) this.openFile(file);
             else this.openText(event.dataTransfer.getData("text/plain"));
         });
-        // A paste anywhere but into a field opens the pasted text.
+        // A paste anywhere but into a field opens the pasted text; one line
+        // pasted on the grid is the active cell's new text.
         document.addEventListener("paste", (event) => {
             const target = event.target;
             if (target instanceof HTMLInputElement && target.type !== "file") return;
-            this.openText(event.clipboardData.getData("text/plain"));
             event.preventDefault();
+            const text = event.clipboardData.getData("text/plain");
+            if (target === this.grid.element && this.grid.rows.length && !/[\r\n]/.test(text)) {
+                this.grid.commit(this.grid.active.row, this.grid.active.column, text);
+            } else {
+                this.openText(text);
+            }
         });
         for (const chooser of [byId("fleetEncoding"), byId("fleetSeparator")]) {
             chooser.addEventListener("change", () => {
@@ -125,6 +131,7 @@ class FleetPage {
         const opened = this.fleet.open(bytes, name, this.options(name));
         this.opened = { bytes, name };
         this.name = name;
+        document.title = `${name} - Valdrek fleet`;
         this.unsaved = false;
         this.grid.setTable(opened.header, opened.rows, opened.rowNumbers);
         this.show(opened);
