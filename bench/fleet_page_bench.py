@@ -8,8 +8,9 @@ sets), in a new tab of a running browser. Open: from the file input's change
 event to the status line written (grid, script, messages and map shown), and
 to the next frame after it. Edit: a cell's new text committed with Enter, from
 the key event's time stamp to the status line written (the script, the marks
-and the map follow before it) and to the next frame. valdrek-batch: the whole
-process writing the script and the map to files, wall time.
+and the map follow before it) and to the next frame. Scrolling: the grid of 100,000 rows moved 7 rows a frame,
+the time between frames. valdrek-batch: the whole process writing the script
+and the map to files, wall time.
 
 usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS]   (defaults 5, 40)
 """
@@ -69,6 +70,23 @@ new MutationObserver(() => {
     stamp = 0;
     requestAnimationFrame(() => setTimeout(() => window.__edits.push([shown, performance.now() - begun])));
 }).observe(status, { childList: true, characterData: true, subtree: true });
+"""
+
+
+# The grid scrolled by 7 rows a frame for 120 frames: the time between frames.
+SCROLL = """
+const done = arguments[0];
+const grid = document.getElementById('fleetTable');
+const gaps = [];
+let last = performance.now();
+const step = (now) => {
+    gaps.push(now - last);
+    last = now;
+    if (gaps.length > 120) return done(gaps.slice(1));
+    grid.scrollTop += 7 * 22;
+    requestAnimationFrame(step);
+};
+requestAnimationFrame(step);
 """
 
 
@@ -164,6 +182,9 @@ def main():
                 batch = batch_times(program, table, folder, runs)
                 print(f"open {rows} rows ({table.stat().st_size / 1e6:.1f} MB, {runs} runs): shown {summary(shown)}, "
                       f"next frame {summary(framed)}; valdrek-batch -o --map {summary(batch)}")
+            gaps = browser.execute_async_script(SCROLL)
+            print(f"scrolling 100000 rows, time between frames: {summary(gaps)}, "
+                  f"p95 {sorted(gaps)[int(0.95 * len(gaps))]:.1f} ms")
             shown, framed = edit_times(page, folder / "fleet-1000.csv", edits)
             print(f"edit at 1000 rows ({edits} edits), key to script, marks and map: {summary(shown)}, "
                   f"to the next frame {summary(framed)}")
