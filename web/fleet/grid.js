@@ -81,8 +81,8 @@ class FleetGrid {
     measureColumns() {
         const widest = this.header.map((name) => name.length + 2);
         for (const row of this.rows.slice(0, kSampledRows)) {
-            row.forEach((cell, column) => {
-                widest[column] = Math.max(widest[column], cell.length);
+            widest.forEach((chars, column) => {
+                widest[column] = Math.max(chars, row[column]?.length ?? 0);
             });
         }
         this.widths = widest.map((chars) => clamp(chars * kCharWidth + 12, 48, 260));
@@ -226,7 +226,7 @@ class FleetGrid {
 
     // Makes a cell the active one, scrolled into view.
     moveTo(row, column) {
-        if (!this.rows.length) return;
+        if (!this.rows.length || !this.header.length) return;
         this.active = { row: clamp(row, 0, this.rows.length - 1), column: clamp(column, 0, this.header.length - 1) };
         const grid = this.element;
         const top = this.active.row * kRowHeight;
@@ -252,7 +252,7 @@ class FleetGrid {
     }
 
     keyDown(event) {
-        if (this.editor || !this.rows.length || event.altKey) return;
+        if (this.editor || !this.rows.length || !this.header.length || event.altKey) return;
         const { row, column } = this.active;
         const control = event.ctrlKey || event.metaKey;
         const moves = {
