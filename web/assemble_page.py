@@ -6,6 +6,7 @@ file. Each part names the placeholder it fills: --text STYLE=form.css fills
 
 import argparse
 import base64
+import gzip
 import json
 import pathlib
 import re
@@ -26,6 +27,8 @@ PART_KINDS = {
     "text": lambda path: pathlib.Path(path).read_text(encoding="utf-8").strip(),
     "base64": lambda path: base64_of(pathlib.Path(path).read_bytes()),
     "svg": lambda path: base64_of(compact_svg(path)),
+    # No time stamp in the gzip header, so the page is the same at every build.
+    "gzip": lambda path: base64_of(gzip.compress(pathlib.Path(path).read_bytes(), compresslevel=9, mtime=0)),
 }
 
 

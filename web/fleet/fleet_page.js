@@ -219,6 +219,9 @@ class FleetPage {
     }
 }
 
-new FleetPage(openFleetModule());
-document.documentElement.dataset.ready = "true";
-performance.mark("valdrek-fleet-usable");
+// The module may be compiled in the background.
+Promise.resolve(openFleetModule()).then((fleet) => {
+    new FleetPage(fleet);
+    document.documentElement.dataset.ready = "true";
+    performance.mark("valdrek-fleet-usable");
+});
