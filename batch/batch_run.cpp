@@ -36,13 +36,7 @@ std::unique_ptr<TableInput> openInput(const Options& options, std::istream& in, 
             return nullptr;
         }
     }
-    if (!options.encoding.empty()) {
-        if (const std::optional<std::string> wrong = input->decodeFrom(options.encoding)) {
-            messages.fileError({}, *wrong);
-            return nullptr;
-        }
-    }
-    return input;
+    return takeEncoding(*input, options.encoding, messages) ? std::move(input) : nullptr;
 }
 
 // The script goes to -o FILE, or to standard output unless only a map is asked for.

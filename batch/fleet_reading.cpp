@@ -34,10 +34,19 @@ private:
 
 } // namespace
 
+bool takeEncoding(TableInput& input, std::string_view encoding, Messages& messages)
+{
+    if (encoding.empty())
+        return true;
+    const std::optional<std::string> wrong = input.decodeFrom(encoding);
+    if (wrong)
+        messages.fileError({}, *wrong);
+    return !wrong;
+}
+
 void readFleet(TableInput& input, std::optional<char> separator, const FleetDestinations& to, Messages& messages)
 {
-    CsvReader reader(
-        input, [separator](std::string_view start) { return separator ? *separator : detectSeparator(start); });
+    CsvReader reader(input, separatorChoice(separator));
     std::optional<FleetForm> form;
     bool hasHeader = false;
     std::size_t shipRows = 0;
