@@ -114,7 +114,7 @@ void TableInput::readMore()
         return;
     if (rawCapacity_ < rawSize_ + kChunkSize) {
         rawCapacity_ = rawSize_ + kChunkSize;
-        auto larger = std::make_unique_for_overwrite<char[]>(rawCapacity_);
+        auto larger = std::unique_ptr<char[]>(new char[rawCapacity_]);
         if (rawSize_ != 0)
             std::memcpy(larger.get(), raw_.get(), rawSize_);
         raw_ = std::move(larger);
@@ -172,7 +172,7 @@ void TableInput::makeRoom(std::size_t capacity)
 {
     if (capacity <= textCapacity_)
         return;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    auto larger = std::unique_ptr<char[]>(new char[capacity]);
     if (textSize_ != 0)
         std::memcpy(larger.get(), text_.get(), textSize_);
     text_ = std::move(larger);
