@@ -42,7 +42,8 @@ bool CsvRecord::blank() const
 CsvReader::CsvReader(TableInput& input, SeparatorChoice chooseSeparator)
     : input_(input)
     , chooseSeparator_(std::move(chooseSeparator))
-{}
+{
+}
 
 std::optional<CsvRecord> CsvReader::next()
 {

@@ -68,7 +68,7 @@ const TokenizerCase kCases[] = {
     {"spaces inside quotes kept", "\" b \", c \n", ',', "[ b ][ c ]LF "},
     {"semicolon separator, comma is text", "a,b;c\n", ';', "[a,b][c]LF "},
     {"tab separator", "a\tb\t\n", '\t', "[a][b][]LF "},
-    {"any byte may separate", "a|b\xff" "c\n", '|', "[a][b\xff" "c]LF "},
+    {"any byte may separate", "a|\xff|c\n", '|', "[a][\xff][c]LF "},
     {"NUL as separator and NUL in a cell", "a\0b\n\"\0\"\n"s, '\0', "[a][b]LF [\0]LF "s},
     {"NUL is text with a comma separator", "a\0b\n"s, ',', "[a\0b]LF "s},
     {"quote inside an unquoted cell", "ok\nab\"c\nnever\n", ',', "[ok]LF !feed"},
@@ -82,7 +82,7 @@ const TokenizerCase kCases[] = {
     {"closed quote at the very end", "\"b\"", ',', "[b]END "},
 };
 
-class TokenizerTest : public ::testing::TestWithParam<TokenizerCase> {};
+class TokenizerTest : public ::testing::TestWithParam<TokenizerCase> { };
 
 TEST_P(TokenizerTest, GivesTheSameEventsWholeInTwoPiecesAndByteByByte)
 {
