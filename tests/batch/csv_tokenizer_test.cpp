@@ -13,7 +13,7 @@ using namespace std::string_literals;
 
 // Writes what the tokenizer finds as text: a cell as [text], a record end as
 // CR, LF or END, a refusal as !feed or !finish.
-class EventLog : public CsvSink {
+class EventLog final : public CsvSink {
 public:
     void cell(std::string_view text) override { log += "[" + std::string(text) + "]"; }
     void recordEnd(RecordEnd end) override
