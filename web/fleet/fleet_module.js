@@ -1,3 +1,11 @@
+// The fleet module is kept gzipped in the page: it is larger than the form's.
+async function openGzippedModule(base64, env = {}) {
+    const gzipped = new Blob([bytesOfBase64(base64)]).stream();
+    const bytes = await new Response(gzipped.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
+    const { instance } = await WebAssembly.instantiate(bytes, wasmImports(env));
+    return moduleCalls(instance);
+}
+
 // The batch as WebAssembly: the page opens a fleet's bytes in it, then edits
 // the table cell by cell, and gets back what valdrek-batch makes of it.
 async function openFleetModule() {

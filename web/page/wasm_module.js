@@ -25,14 +25,6 @@ function openModule(base64, env = {}) {
     return moduleCalls(new WebAssembly.Instance(new WebAssembly.Module(bytesOfBase64(base64)), wasmImports(env)));
 }
 
-// A larger module kept gzipped in the page.
-async function openGzippedModule(base64, env = {}) {
-    const gzipped = new Blob([bytesOfBase64(base64)]).stream();
-    const bytes = await new Response(gzipped.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer();
-    const { instance } = await WebAssembly.instantiate(bytes, wasmImports(env));
-    return moduleCalls(instance);
-}
-
 function moduleCalls(instance) {
     const api = instance.exports;
     api._initialize();
