@@ -1,18 +1,15 @@
 #include "batch_run.h"
 
 #include "command_line.h"
-#include "csv_reader.h"
 #include "descriptor_io.h"
 #include "fleet.h"
-#include "fleet_checks.h"
-#include "fleet_form.h"
 #include "fleet_map.h"
+#include "fleet_reading.h"
 #include "messages.h"
 #include "output_file.h"
-#include "resolver.h"
 #include "script_table.h"
 #include "script_writer.h"
-#include "table_input.h"
+#include "table_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,23 +27,16 @@ std::unique_ptr<TableInput> openInput(const Options& options, std::istream& in, 
 {
     std::unique_ptr<TableInput> input;
     if (readsStandardInput(options)) {
-        input = std::make_unique<TableInput>(in);
+        input = tableFromStandardInput(in);
     } else {
         std::string reason;
-        const int fd = openTableFile(*options.input, reason);
-        if (fd < 0) {
+        input = openTableFile(*options.input, reason);
+        if (!input) {
             messages.fileError(*options.input, "Cannot read it: " + reason + '.');
             return nullptr;
         }
-        input = std::make_unique<TableInput>(fd);
     }
-    if (!options.encoding.empty()) {
-        if (const std::optional<std::string> wrong = input->decodeFrom(options.encoding)) {
-            messages.fileError({}, *wrong);
-            return nullptr;
-        }
-    }
-    return input;
+    return takeEncoding(*input, options.encoding, messages) ? std::move(input) : nullptr;
 }
 
 // The script goes to -o FILE, or to standard output unless only a map is asked for.
@@ -65,81 +55,6 @@ std::optional<OutputFile> openOutput(
     if (!output)
         messages.fileError(*name, "Cannot write to it: " + reason + '.');
     return output;
-}
-
-// Blank rows are reported once a ship row follows them: at the end of the
-// table they are only the spreadsheet's padding. A blank row holds no line
-// break, so the rows of a run are consecutive lines.
-class BlankRows {
-public:
-    void add(std::size_t row)
-    {
-        if (count_ == 0)
-            first_ = row;
-        ++count_;
-    }
-
-    void reportBeforeShip(Messages& messages)
-    {
-        for (std::size_t i = 0; i < count_; ++i)
-            messages.warning(MessageKind::blankRow, {first_ + i, {}}, "Blank row: no ship is written for it.");
-        count_ = 0;
-    }
-
-private:
-    std::size_t first_ = 0;
-    std::size_t count_ = 0;
-};
-
-// Where the ships of a good table go: the script, the map, or both.
-struct Destinations {
-    ScriptWriter* script = nullptr;
-    fleet_map::Fleet* map = nullptr;
-};
-
-// Reads the whole table, reporting every fault, and hands the ships on for
-// as long as there is no error.
-void readFleet(CsvReader& reader, const Destinations& to, Messages& messages)
-{
-    std::optional<FleetForm> form;
-    bool hasHeader = false;
-    std::size_t shipRows = 0;
-    BlankRows blankRows;
-    FleetChecks checks;
-    while (const std::optional<CsvRecord> record = reader.next()) {
-        if (!hasHeader) {
-            if (record->cells.empty())
-                continue;
-            hasHeader = true;
-            form = FleetForm::fromHeader(*record, messages);
-            if (!form)
-                return;
-            continue;
-        }
-        if (record->blank()) {
-            blankRows.add(record->row);
-            continue;
-        }
-        blankRows.reportBeforeShip(messages);
-        ++shipRows;
-        if (!form->readCells(*record, messages))
-            continue; // go on, to report the other rows' faults too
-        checks.prepare(form->cells());
-        const FormState& ship = form->enter(record->row, messages);
-        checks.check(ship, record->row, messages);
-        if (!messages.hasErrors()) {
-            if (to.script)
-                to.script->add(ship.texts());
-            if (to.map)
-                to.map->add(fleet_map::mapShip(ship.request(), resolve(ship.request()), record->row));
-        }
-    }
-    if (reader.failure())
-        messages.error(MessageKind::table, {reader.failure()->row, {}}, reader.failure()->message);
-    else if (!hasHeader)
-        messages.error(MessageKind::table, {1, {}}, "The table is empty: it needs at least its header row.");
-    else if (shipRows == 0)
-        messages.warning(MessageKind::table, {}, "The table has no ship row: the script is empty.");
 }
 
 // Draws the map into its scratch file; whether that worked.
@@ -169,11 +84,9 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
 {
     std::optional<ScriptWriter> writer;
     if (script)
-        writer.emplace(script->scratch());
+        writer.emplace([file = script->scratch()](std::string_view ships) { return writeAll(file, ships); });
     fleet_map::Fleet fleet;
-    CsvReader reader(input,
-        [&options](std::string_view start) { return options.separator ? *options.separator : detectSeparator(start); });
-    readFleet(reader, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
+    readFleet(input, options.separator, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
     if (messages.hasErrors())
         return kExitError;
     if (writer) {
@@ -189,6 +102,19 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
     if (map && !commit(*map, {}, messages))
         return kExitError;
     return 0;
+}
+
+int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages)
+{
+    const int error = readTableOfScript(
+        input, [file = output.scratch()](std::string_view rows) { return writeAll(file, rows); }, messages);
+    if (messages.hasErrors())
+        return kExitError;
+    if (error != 0) {
+        messages.fileError(output.name(), "Cannot write the table: " + std::string(std::strerror(error)) + '.');
+        return kExitError;
+    }
+    return commit(output, tableHead(), messages) ? 0 : kExitError;
 }
 
 // Two outputs into one file would leave neither whole.
@@ -252,7 +178,8 @@ int run(int argc, const char* const argv[], std::istream& in, std::ostream& out,
         err << helpText();
         return kExitError;
     }
-    Messages messages(err, options.strict, readsStandardInput(options) ? kStandardInputName : *options.input);
+    Messages messages([&err](const MessageLine& line) { err << line.text << '\n'; }, options.strict,
+        readsStandardInput(options) ? kStandardInputName : *options.input);
     const int status = runOptions(options, in, out, messages);
     messages.finish();
     return status;

@@ -1,7 +1,6 @@
 #include "csv_reader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace valdrek::batch {
 namespace {
@@ -16,8 +15,6 @@ std::size_t countLineBreaks(std::string_view text)
     }
     return count;
 }
-
-int noSpaceCharacters(unsigned char) { return 0; }
 
 // Whether the text holds the line break that ends the header row. A quoted
 // cell may hold line breaks of its own; `quoted` says whether the text
@@ -35,10 +32,6 @@ bool endsHeaderRow(std::string_view text, bool& quoted)
 
 constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
-// The parser grows its cell buffer by this much at a time (its own default is
-// 128 bytes, which copies a long cell over and over).
-constexpr std::size_t kCellGrowth = std::size_t{1} << 16;
-
 } // namespace
 
 bool CsvRecord::blank() const
@@ -50,13 +43,7 @@ CsvReader::CsvReader(TableInput& input, SeparatorChoice chooseSeparator)
     : input_(input)
     , chooseSeparator_(std::move(chooseSeparator))
 {
-    // Every line ending is reported so that rows can be numbered by line.
-    csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
-    csv_set_space_func(&parser_, noSpaceCharacters);
-    csv_set_blk_size(&parser_, kCellGrowth);
 }
-
-CsvReader::~CsvReader() { csv_free(&parser_); }
 
 std::optional<CsvRecord> CsvReader::next()
 {
@@ -119,7 +106,7 @@ void CsvReader::gatherHeader(std::string_view text)
     if (!text.empty() && !headerComplete && start_.size() < kLongestHeaderLooked)
         return;
     separatorChosen_ = true;
-    csv_set_delim(&parser_, static_cast<unsigned char>(chooseSeparator_(start_)));
+    tokenizer_.setSeparator(chooseSeparator_(start_));
     parse(start_);
     start_ = std::string();
 }
@@ -128,10 +115,10 @@ void CsvReader::parse(std::string_view text)
 {
     if (ended_ || text.empty())
         return;
-    if (csv_parse(&parser_, text.data(), text.size(), onCell, onRecordEnd, this) != text.size()) {
+    if (!tokenizer_.feed(text, *this)) {
         ended_ = true;
-        failMalformed("a quote inside an unquoted cell, or text after a closing quote: a quote in a cell is written "
-                      "as two quotes, in a quoted cell");
+        fail("Malformed CSV: a quote inside an unquoted cell, or text after a closing quote: a quote in a cell is "
+             "written as two quotes, in a quoted cell.");
     }
 }
 
@@ -140,47 +127,32 @@ void CsvReader::finish()
     ended_ = true;
     if (input_.failure())
         fail(*input_.failure());
-    else if (csv_fini(&parser_, onCell, onRecordEnd, this) != 0)
-        failMalformed("a quoted cell is not closed");
+    else if (!tokenizer_.finish(*this))
+        fail("Malformed CSV: a quoted cell is not closed.");
 }
 
-void CsvReader::onCell(void* data, std::size_t size, void* self)
-{
-    static_cast<CsvReader*>(self)->addCell({static_cast<const char*>(data), size});
-}
-
-void CsvReader::onRecordEnd(int terminator, void* self) { static_cast<CsvReader*>(self)->endRecord(terminator); }
-
-void CsvReader::addCell(std::string_view text)
+void CsvReader::cell(std::string_view text)
 {
     bytes_.append(text);
     cellEnds_.push_back(bytes_.size());
     linesInCells_ += countLineBreaks(text);
 }
 
-void CsvReader::endRecord(int terminator)
+void CsvReader::recordEnd(RecordEnd end)
 {
     const std::size_t cellCount = cellEnds_.size() - openRecordFirstCell_;
     // The LF of a CR LF pair arrives as an empty record of its own.
-    const bool secondHalfOfCrLf = terminator == CSV_LF && cellCount == 0 && lastTerminator_ == CSV_CR;
-    // So does the end of a file whose last line has its line break.
-    const bool endOfInput = terminator == -1 && cellCount == 0;
-    if (!secondHalfOfCrLf && !endOfInput)
+    const bool secondHalfOfCrLf = end == RecordEnd::lineFeed && cellCount == 0 && afterCarriageReturn_;
+    if (!secondHalfOfCrLf)
         records_.push_back({line_, openRecordFirstCell_, cellCount});
     openRecordFirstCell_ = cellEnds_.size();
     line_ += linesInCells_;
     linesInCells_ = 0;
-    if ((terminator == CSV_CR || terminator == CSV_LF) && !secondHalfOfCrLf)
+    if (end != RecordEnd::endOfInput && !secondHalfOfCrLf)
         ++line_;
-    lastTerminator_ = secondHalfOfCrLf ? -1 : terminator;
+    afterCarriageReturn_ = end == RecordEnd::carriageReturn;
 }
 
 void CsvReader::fail(std::string message) { failure_ = CsvFailure{line_, std::move(message)}; }
-
-void CsvReader::failMalformed(std::string_view parseError)
-{
-    const int error = csv_error(&parser_);
-    fail("Malformed CSV: " + std::string(error == CSV_EPARSE ? parseError : csv_strerror(error)) + '.');
-}
 
 } // namespace valdrek::batch

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "csv_tokenizer.h"
 #include "table_input.h"
-
-#include <csv.h>
 
 #include <cstddef>
 #include <functional>
@@ -35,10 +34,9 @@ using SeparatorChoice = std::function<char(std::string_view start)>;
 // Hands out the records of RFC 4180 CSV (LF, CR LF or CR rows) one at a time,
 // reading the input in pieces, so memory does not grow with the number of
 // rows. Cells are kept exactly as written: no spaces are trimmed.
-class CsvReader {
+class CsvReader : private CsvSink {
 public:
     CsvReader(TableInput& input, SeparatorChoice chooseSeparator);
-    ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
 
@@ -55,10 +53,8 @@ private:
         std::size_t cellCount;
     };
 
-    static void onCell(void* data, std::size_t size, void* self);
-    static void onRecordEnd(int terminator, void* self);
-    void addCell(std::string_view text);
-    void endRecord(int terminator);
+    void cell(std::string_view text) override;
+    void recordEnd(RecordEnd end) override;
     void readPiece();
     void gatherHeader(std::string_view text);
     void parse(std::string_view text);
@@ -66,11 +62,10 @@ private:
     void dropHandedOut();
     std::size_t cellBegin(std::size_t cell) const;
     void fail(std::string message);
-    void failMalformed(std::string_view parseError);
 
     TableInput& input_;
     SeparatorChoice chooseSeparator_;
-    csv_parser parser_;
+    CsvTokenizer tokenizer_;
     bool separatorChosen_ = false;
     std::string start_; // the table's text from its header row on, until it holds that row whole
     bool headerQuoted_ = false; // start_ ends inside a quoted cell
@@ -87,7 +82,7 @@ private:
 
     std::size_t line_ = 1;
     std::size_t linesInCells_ = 0;
-    int lastTerminator_ = -1;
+    bool afterCarriageReturn_ = false;
 };
 
 } // namespace valdrek::batch

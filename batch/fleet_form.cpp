@@ -186,4 +186,9 @@ const FormState& FleetForm::enter(std::size_t row, Messages& messages)
     return form_;
 }
 
+SeparatorChoice separatorChoice(std::optional<char> given)
+{
+    return [given](std::string_view start) { return given ? *given : detectSeparator(start); };
+}
+
 } // namespace valdrek::batch

@@ -46,4 +46,7 @@ private:
 // most column names; a comma when none does better.
 char detectSeparator(std::string_view tableStart);
 
+// The separator given, or else the one the header row shows.
+SeparatorChoice separatorChoice(std::optional<char> given);
+
 } // namespace valdrek::batch

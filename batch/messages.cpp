@@ -9,7 +9,6 @@ namespace valdrek::batch {
 namespace {
 
 constexpr std::string_view kProgram = "valdrek-batch: ";
-constexpr std::size_t kBufferSize = std::size_t{1} << 16;
 
 // What the "more" line of each kind is about, in MessageKind order.
 constexpr std::array<std::string_view, static_cast<std::size_t>(MessageKind::fieldCheck)> kAbout{
@@ -44,18 +43,11 @@ MessageKind fieldCheckKind(RequestField field)
         static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(field));
 }
 
-Messages::Messages(std::ostream& err, bool strict, std::string tableName)
-    : err_(err)
+Messages::Messages(MessageOut out, bool strict, std::string tableName)
+    : out_(std::move(out))
     , strict_(strict)
     , tableName_(std::move(tableName))
 {
-    buffer_.reserve(kBufferSize);
-}
-
-Messages::~Messages()
-{
-    err_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    err_.flush();
 }
 
 void Messages::warning(MessageKind kind, const Place& place, std::string_view text)
@@ -86,26 +78,22 @@ bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
 
 void Messages::write(std::string_view file, const Place& place, bool isError, std::string_view text)
 {
-    buffer_ += kProgram;
+    line_ = kProgram;
     if (!file.empty()) {
-        buffer_ += file;
+        line_ += file;
         if (place.row != 0) {
-            buffer_ += ':';
-            buffer_ += std::to_string(place.row);
+            line_ += ':';
+            line_ += std::to_string(place.row);
         }
-        buffer_ += ": ";
+        line_ += ": ";
     }
     if (!place.column.empty()) {
-        buffer_ += place.column;
-        buffer_ += ": ";
+        line_ += place.column;
+        line_ += ": ";
     }
-    buffer_ += isError ? "error: " : "warning: ";
-    buffer_ += text;
-    buffer_ += '\n';
-    if (buffer_.size() >= kBufferSize) {
-        err_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        buffer_.clear();
-    }
+    line_ += isError ? "error: " : "warning: ";
+    line_ += text;
+    out_({line_, place, isError});
 }
 
 void Messages::finish()
@@ -114,22 +102,20 @@ void Messages::finish()
         if (counts_[k] <= kShownPerKind)
             continue;
         const std::string_view severity = kindIsError_[k] ? "error" : "warning";
-        buffer_ += kProgram;
-        buffer_ += tableName_;
-        buffer_ += ": ";
-        buffer_ += severity;
-        buffer_ += ": ";
-        buffer_ += std::to_string(counts_[k] - kShownPerKind);
-        buffer_ += " more ";
-        buffer_ += severity;
-        buffer_ += "s about ";
-        buffer_ += aboutKind(k);
-        buffer_ += " were not shown.\n";
+        line_ = kProgram;
+        line_ += tableName_;
+        line_ += ": ";
+        line_ += severity;
+        line_ += ": ";
+        line_ += std::to_string(counts_[k] - kShownPerKind);
+        line_ += " more ";
+        line_ += severity;
+        line_ += "s about ";
+        line_ += aboutKind(k);
+        line_ += " were not shown.";
+        out_({line_, {}, kindIsError_[k]});
         counts_[k] = kShownPerKind;
     }
-    err_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    err_.flush();
-    buffer_.clear();
 }
 
 } // namespace valdrek::batch

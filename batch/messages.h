@@ -5,7 +5,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
-#include <ostream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,13 +40,21 @@ struct Place {
     std::string_view column;
 };
 
-// The program's messages in GNU form, one line each, through one buffer:
+// One message as it is written out: the whole line without its line break,
+// and where it points (row 0: no row; column empty: no column).
+struct MessageLine {
+    std::string_view text;
+    Place place;
+    bool isError;
+};
+using MessageOut = std::function<void(const MessageLine& line)>;
+
+// The program's messages in GNU form, one line each:
 //   valdrek-batch: fleet.csv:7: coordX: warning: A comma splits the script line: use a point: 1.5.
 // With strict set, every warning counts and is written as an error.
 class Messages {
 public:
-    Messages(std::ostream& err, bool strict, std::string tableName);
-    ~Messages();
+    Messages(MessageOut out, bool strict, std::string tableName);
     Messages(const Messages&) = delete;
     Messages& operator=(const Messages&) = delete;
 
@@ -69,7 +77,7 @@ public:
 
     bool hasErrors() const { return hasErrors_; }
 
-    // Says how many of each kind were left out, and writes everything out.
+    // Says how many of each kind were left out.
     void finish();
 
 private:
@@ -82,13 +90,13 @@ private:
     bool isShownOnceCounted(MessageKind kind, bool isError);
     void write(std::string_view file, const Place& place, bool isError, std::string_view text);
 
-    std::ostream& err_;
+    MessageOut out_;
     bool strict_;
     std::string tableName_;
     bool hasErrors_ = false;
     std::array<std::size_t, kKinds> counts_{};
     std::array<bool, kKinds> kindIsError_{};
-    std::string buffer_;
+    std::string line_;
 };
 
 } // namespace valdrek::batch

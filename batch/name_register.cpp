@@ -62,7 +62,7 @@ std::uint64_t NameRegister::store(std::string_view name, std::size_t row)
     if (blocks_.empty() || blockUsed_ + size > kBlockSize) {
         if (blocks_.size() == kMostBlocks)
             throw std::length_error("too many names to tell apart");
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(std::max(kBlockSize, size)));
+        blocks_.push_back(std::unique_ptr<char[]>(new char[std::max(kBlockSize, size)]));
         blockUsed_ = 0;
     }
     char* at = blocks_.back().get() + blockUsed_;

@@ -1,23 +1,18 @@
 #include "script_table.h"
 
 #include "cell_text.h"
-#include "command_line.h"
-#include "descriptor_io.h"
+#include "csv_writer.h"
 #include "field_table.h"
 #include "script_reader.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace valdrek::batch {
 namespace {
 
 constexpr std::size_t kWriteSize = std::size_t{1} << 18;
-// So that Excel on Windows reads the table as UTF-8.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kRowEnd = "\r\n";
 
 std::string_view columnOf(const std::optional<RequestMember>& field)
 {
@@ -26,26 +21,6 @@ std::string_view columnOf(const std::optional<RequestMember>& field)
     const auto found = std::find_if(
         kFieldTable.begin(), kFieldTable.end(), [&](const FieldDefinition& f) { return f.member == *field; });
     return found == kFieldTable.end() ? std::string_view{} : found->column;
-}
-
-bool needsQuotes(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
-}
-
-void appendCell(std::string& row, std::string_view text)
-{
-    if (!needsQuotes(text)) {
-        row += text;
-        return;
-    }
-    row += '"';
-    for (const char c : text) {
-        if (c == '"')
-            row += '"';
-        row += c;
-    }
-    row += '"';
 }
 
 struct FaultReport {
@@ -59,11 +34,11 @@ constexpr FaultReport kFaultKinds[] = {
     {CellFault::controlCharacter, MessageKind::controlCharacter},
 };
 
-// The rows go to the output's scratch file as they come; the header is the head written last.
+// The rows go on to the sink as they come.
 class TableRows {
 public:
-    explicit TableRows(int file)
-        : file_(file)
+    explicit TableRows(const TextSink& sink)
+        : sink_(sink)
     {
         rows_.reserve(kWriteSize * 2);
     }
@@ -97,11 +72,11 @@ public:
                 rows_ += ',';
             first = false;
             if (const std::string* text = textOf(request, column))
-                appendCell(rows_, *text);
+                appendCsvCell(rows_, *text);
             else
                 rows_ += *boxOf(request, column) ? '1' : '0';
         }
-        rows_ += kRowEnd;
+        rows_ += kTableRowEnd;
         if (rows_.size() >= kWriteSize)
             writeOut();
     }
@@ -113,28 +88,15 @@ public:
         return error_;
     }
 
-    static std::string head()
-    {
-        std::string head(kByteOrderMark);
-        bool first = true;
-        for (const FieldDefinition& column : kFieldTable) {
-            if (!first)
-                head += ',';
-            first = false;
-            head += column.column;
-        }
-        return head += kRowEnd;
-    }
-
 private:
     void writeOut()
     {
-        if (error_ == 0 && !writeAll(file_, rows_))
+        if (error_ == 0 && !sink_(rows_))
             error_ = errno;
         rows_.clear();
     }
 
-    int file_;
+    const TextSink& sink_;
     int error_ = 0;
     std::string rows_;
 };
@@ -150,10 +112,23 @@ void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 
 } // namespace
 
-int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages)
+std::string tableHead()
+{
+    std::string head(kTableByteOrderMark);
+    bool first = true;
+    for (const FieldDefinition& column : kFieldTable) {
+        if (!first)
+            head += ',';
+        first = false;
+        head += column.column;
+    }
+    return head += kTableRowEnd;
+}
+
+int readTableOfScript(TableInput& input, const TextSink& sink, Messages& messages)
 {
     ScriptReader reader;
-    TableRows rows(output.scratch());
+    TableRows rows(sink);
     std::size_t ships = 0;
     const auto takeReadings = [&] {
         while (std::optional<ShipRead> ship = reader.nextShip()) {
@@ -172,7 +147,7 @@ int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages
     }
     if (input.failure()) {
         messages.error(MessageKind::file, {}, *input.failure());
-        return kExitError;
+        return 0;
     }
     reader.finish();
     takeReadings();
@@ -184,17 +159,7 @@ int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages
         });
     if (ships == 0)
         messages.warning(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
-    if (messages.hasErrors())
-        return kExitError;
-    if (const int error = rows.finish()) {
-        messages.fileError(output.name(), "Cannot write the table: " + std::string(std::strerror(error)) + '.');
-        return kExitError;
-    }
-    if (const std::optional<std::string> failure = output.write(TableRows::head())) {
-        messages.fileError(output.name(), *failure);
-        return kExitError;
-    }
-    return 0;
+    return messages.hasErrors() ? 0 : rows.finish();
 }
 
 } // namespace valdrek::batch

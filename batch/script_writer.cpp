@@ -1,7 +1,5 @@
 #include "script_writer.h"
 
-#include "descriptor_io.h"
-
 #include <cerrno>
 
 namespace valdrek::batch {
@@ -11,8 +9,8 @@ constexpr std::size_t kWriteSize = std::size_t{1} << 18;
 
 } // namespace
 
-ScriptWriter::ScriptWriter(int shipFile)
-    : shipFile_(shipFile)
+ScriptWriter::ScriptWriter(TextSink ships)
+    : shipSink_(std::move(ships))
 {
     ships_.reserve(kWriteSize * 2);
 }
@@ -40,7 +38,7 @@ int ScriptWriter::finishShipsAndTakeWriteError()
 
 void ScriptWriter::writeOut()
 {
-    if (error_ == 0 && !writeAll(shipFile_, ships_))
+    if (error_ == 0 && !shipSink_(ships_))
         error_ = errno;
     ships_.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composer.h"
+#include "text_sink.h"
 
 #include <string>
 #include <unordered_set>
@@ -9,11 +10,11 @@ namespace valdrek::batch {
 
 // One script block for many ships: every regload text first, each model
 // registered once, then an empty line, then the ship texts in row order. The
-// ship texts go straight to a file; only the regloads, a few per ship type,
-// are held until the end.
+// ship texts go straight on to the sink; only the regloads, a few per ship
+// type, are held until the end.
 class ScriptWriter {
 public:
-    explicit ScriptWriter(int shipFile);
+    explicit ScriptWriter(TextSink ships);
     ScriptWriter(const ScriptWriter&) = delete;
     ScriptWriter& operator=(const ScriptWriter&) = delete;
 
@@ -27,7 +28,7 @@ public:
 private:
     void writeOut();
 
-    int shipFile_;
+    TextSink shipSink_;
     int error_ = 0;
     std::string ships_;
     std::string head_;

@@ -5,10 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace valdrek::batch {
 namespace {
@@ -39,25 +36,11 @@ bool isUtf8Name(std::string_view name)
     return lower == "utf-8" || lower == "utf8";
 }
 
-std::optional<FileIdentity> regularFileOf(int fd)
-{
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
-}
-
 } // namespace
 
-TableInput::TableInput(std::istream& in)
-    : stream_(&in)
-    , regularFile_(regularFileOf(STDIN_FILENO))
-{
-}
-
-TableInput::TableInput(int fd)
-    : fd_(fd)
-    , regularFile_(regularFileOf(fd))
+TableInput::TableInput(ByteSource source, std::optional<FileIdentity> regularFile)
+    : source_(std::move(source))
+    , regularFile_(regularFile)
 {
 }
 
@@ -65,8 +48,6 @@ TableInput::~TableInput()
 {
     if (converter_ != reinterpret_cast<iconv_t>(-1))
         ::iconv_close(converter_);
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 std::optional<std::string> TableInput::decodeFrom(std::string_view encoding)
@@ -79,25 +60,6 @@ std::optional<std::string> TableInput::decodeFrom(std::string_view encoding)
             + ": name one iconv knows, e.g. windows-1252 (iconv -l lists them).";
     encoding_ = encoding;
     return std::nullopt;
-}
-
-std::size_t TableInput::readBytes(char* data, std::size_t size)
-{
-    if (stream_) {
-        stream_->read(data, static_cast<std::streamsize>(size));
-        if (stream_->bad())
-            failure_ = "The table could not be read to its end.";
-        return static_cast<std::size_t>(stream_->gcount());
-    }
-    for (;;) {
-        const ssize_t got = ::read(fd_, data, size);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR) {
-            failure_ = "The table could not be read to its end: " + std::string(std::strerror(errno)) + '.';
-            return 0;
-        }
-    }
 }
 
 // The mark needs the first bytes, which a pipe may hand over a few at a time.
@@ -152,12 +114,12 @@ void TableInput::readMore()
         return;
     if (rawCapacity_ < rawSize_ + kChunkSize) {
         rawCapacity_ = rawSize_ + kChunkSize;
-        auto larger = std::make_unique_for_overwrite<char[]>(rawCapacity_);
+        auto larger = std::unique_ptr<char[]>(new char[rawCapacity_]);
         if (rawSize_ != 0)
             std::memcpy(larger.get(), raw_.get(), rawSize_);
         raw_ = std::move(larger);
     }
-    const std::size_t got = readBytes(raw_.get() + rawSize_, kChunkSize);
+    const std::size_t got = source_(raw_.get() + rawSize_, kChunkSize, failure_);
     rawSize_ += got;
     ended_ = got == 0;
 }
@@ -210,26 +172,11 @@ void TableInput::makeRoom(std::size_t capacity)
 {
     if (capacity <= textCapacity_)
         return;
-    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    auto larger = std::unique_ptr<char[]>(new char[capacity]);
     if (textSize_ != 0)
         std::memcpy(larger.get(), text_.get(), textSize_);
     text_ = std::move(larger);
     textCapacity_ = capacity;
-}
-
-int openTableFile(const std::string& path, std::string& reason)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status;
-    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        errno = EISDIR;
-        reason = std::strerror(errno);
-        return -1;
-    }
-    if (fd < 0)
-        reason = std::strerror(errno);
-    return fd;
 }
 
 } // namespace valdrek::batch

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include <istream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +23,10 @@ struct FileIdentity {
 // UTF-8, or the encoding named, converted by iconv.
 class TableInput {
 public:
-    explicit TableInput(std::istream& in); // standard input
-    explicit TableInput(int fd); // takes the descriptor over
+    // Reads up to `size` bytes into `data`, 0 at the end; says what went wrong in `failure`.
+    using ByteSource = std::function<std::size_t(char* data, std::size_t size, std::optional<std::string>& failure)>;
+
+    explicit TableInput(ByteSource source, std::optional<FileIdentity> regularFile = std::nullopt);
     ~TableInput();
     TableInput(const TableInput&) = delete;
     TableInput& operator=(const TableInput&) = delete;
@@ -42,7 +44,6 @@ public:
     std::optional<FileIdentity> regularFile() const { return regularFile_; }
 
 private:
-    std::size_t readBytes(char* data, std::size_t size);
     void readMore();
     void dropUsed();
     void takeByteOrderMark();
@@ -50,8 +51,7 @@ private:
     int convertInto(char** in, std::size_t* inLeft);
     void makeRoom(std::size_t capacity);
 
-    std::istream* stream_ = nullptr;
-    int fd_ = -1;
+    ByteSource source_;
     std::optional<FileIdentity> regularFile_;
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
     std::string encoding_;
@@ -66,9 +66,5 @@ private:
     bool ended_ = false;
     std::optional<std::string> failure_;
 };
-
-// Opens a table file for reading; a directory is refused. Returns the
-// descriptor or the reason (the system's words, e.g. "Is a directory").
-int openTableFile(const std::string& path, std::string& reason);
 
 } // namespace valdrek::batch

@@ -1,9 +1,12 @@
 #include "batch_run.h"
+#include "csv_reader.h"
 #include "fleet_table.h"
+#include "table_input.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -44,6 +47,33 @@ void BM_FleetTableSameSceneNameEveryRow(benchmark::State& state)
     runFleet(state, bench::FleetWarnings::sameSceneName);
 }
 
+// The CSV reader alone on the same table, every cell handed out. Each row's
+// shipName is quoted; with quoteInShipName it also holds doubled quotes.
+void readCsv(benchmark::State& state, bench::FleetWarnings warnings)
+{
+    std::ostringstream table;
+    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), warnings);
+    const std::string csv = table.str();
+    std::size_t cellBytes = 0;
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        batch::TableInput input(in);
+        batch::CsvReader reader(input, [](std::string_view) { return ','; });
+        cellBytes = 0;
+        while (const std::optional<batch::CsvRecord> record = reader.next()) {
+            for (const std::string_view cell : record->cells)
+                cellBytes += cell.size();
+        }
+        if (reader.failure())
+            state.SkipWithError("the table was refused");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csv.size()));
+    state.counters["cell MB"] = static_cast<double>(cellBytes) / 1e6;
+}
+
+void BM_CsvReader(benchmark::State& state) { readCsv(state, bench::FleetWarnings::none); }
+void BM_CsvReaderQuotedCells(benchmark::State& state) { readCsv(state, bench::FleetWarnings::quoteInShipName); }
+
 // A header of 990 KB that names no usable column: half of it empty names,
 // then one column named again and again. Every name must be checked against
 // those before it, so the check must not rescan the list.
@@ -68,6 +98,8 @@ void BM_HeaderOfEmptyAndRepeatedNames(benchmark::State& state)
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableSameSceneNameEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvReader)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvReaderQuotedCells)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaderOfEmptyAndRepeatedNames)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -18,7 +18,7 @@ packages=(
     clang-14 libclang-rt-14-dev binutils dpkg-dev # fuzz run, hardening check (readelf), Debian package
     libexpat1-dev # the fuzz run reads each ship's fleet map back as XML
     desktop-file-utils appstream lintian # validate the desktop entry, the metainfo and the Debian package in the tests
-    libcsv-dev libcli11-dev # valdrek-batch: CSV tables in, command-line options
+    libcli11-dev # valdrek-batch: command-line options
     # the real-window test: its own X server, real input, the real clipboard
     xvfb xdotool xclip python3
     # the page: the generator as WebAssembly, tested in headless Chromium

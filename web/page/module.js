@@ -1,37 +1,8 @@
 // The form's state as WebAssembly: the generator and the rules between the
-// inputs, one event at a time. Texts cross as UTF-8 in the module's memory.
-// The module is small enough to compile at once, which spares the start two
-// round trips through the event loop.
+// inputs, one event at a time.
 function openFormState() {
-    const binary = atob(kModuleBase64);
-    const bytes = new Uint8Array(binary.length);
-    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-
-    const fail = (name) => () => {
-        throw new Error(`the generator called ${name}`);
-    };
-    const imports = {
-        env: { emscripten_notify_memory_growth: () => {} },
-        wasi_snapshot_preview1: new Proxy({}, { get: (_, name) => fail(name) }),
-    };
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
-    const api = instance.exports;
-    api._initialize();
-
-    const encoder = new TextEncoder();
-    const decoder = new TextDecoder();
-    // The memory may grow during a call, which replaces its buffer.
-    const words = (address, count) => new Uint32Array(api.memory.buffer, address, count);
-    const text = (address, size) => decoder.decode(new Uint8Array(api.memory.buffer, address, size));
-    const textAt = (address) => {
-        const [data, size] = words(address, 2);
-        return text(data, size);
-    };
-    const send = (value) => {
-        const bytes = encoder.encode(value);
-        const address = api.valdrek_text_buffer(bytes.length);
-        new Uint8Array(api.memory.buffer, address, bytes.length).set(bytes);
-    };
+    const { api, words, text, textAt, send: sendTo } = openModule(kModuleBase64);
+    const send = (value) => sendTo(value, api.valdrek_text_buffer);
     const kTargetCaption = 1;
     const kTexts = 2;
     const kMarks = 4;

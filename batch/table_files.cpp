@@ -1,0 +1,75 @@
+#include "table_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace valdrek::batch {
+namespace {
+
+std::optional<FileIdentity> regularFileOf(int fd)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// Closes the descriptor with the last copy of the source that reads it.
+struct OwnedDescriptor {
+    explicit OwnedDescriptor(int descriptor)
+        : fd(descriptor)
+    {
+    }
+    ~OwnedDescriptor() { ::close(fd); }
+    OwnedDescriptor(const OwnedDescriptor&) = delete;
+    OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
+
+    int fd;
+};
+
+} // namespace
+
+std::unique_ptr<TableInput> tableFromStandardInput(std::istream& in)
+{
+    return std::make_unique<TableInput>(
+        [&in](char* data, std::size_t size, std::optional<std::string>& failure) {
+            in.read(data, static_cast<std::streamsize>(size));
+            if (in.bad())
+                failure = "The table could not be read to its end.";
+            return static_cast<std::size_t>(in.gcount());
+        },
+        regularFileOf(STDIN_FILENO));
+}
+
+std::unique_ptr<TableInput> openTableFile(const std::string& path, std::string& reason)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return nullptr;
+    }
+    auto owned = std::make_shared<OwnedDescriptor>(fd);
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        reason = std::strerror(EISDIR);
+        return nullptr;
+    }
+    return std::make_unique<TableInput>(
+        [owned](char* data, std::size_t size, std::optional<std::string>& failure) -> std::size_t {
+            for (;;) {
+                const ssize_t got = ::read(owned->fd, data, size);
+                if (got >= 0)
+                    return static_cast<std::size_t>(got);
+                if (errno != EINTR) {
+                    failure = "The table could not be read to its end: " + std::string(std::strerror(errno)) + '.';
+                    return 0;
+                }
+            }
+        },
+        regularFileOf(fd));
+}
+
+} // namespace valdrek::batch
