@@ -52,12 +52,11 @@ class Batch:
             return self.run(folder, "table.csv")[1]
 
     def map_ships(self, folder, name, *options):
-        """The sceneNames the map draws, in its order."""
+        """Each ship the map draws, in its order: its sceneName and its marks' path."""
         done = subprocess.run([self.program, *options, name, "--map", "-"], cwd=folder, capture_output=True,
                               check=False)
-        root = ElementTree.fromstring(done.stdout)
-        return [path.get("data-ship") for path in root.iter(f"{SVG}path") if path.get("data-ship") is not None
-                and path.get("data-target") is None]
+        ships = ElementTree.fromstring(done.stdout).find(f".//{SVG}g[@id='ships']")
+        return [[path.get("data-ship"), path.get("d")] for path in ships.iter(f"{SVG}path")]
 
 
 class FleetPageTest(unittest.TestCase):
@@ -92,8 +91,7 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(self.page.messages(), messages, how)
         if status == 0:
             self.assertEqual(self.page.copy_all().encode("utf-8"), script, how)
-            drawn = [ship for ship, _ in self.page.map_ships()]
-            self.assertEqual(drawn, self.batch.map_ships(self.data, name, *options), how)
+            self.assertEqual(self.page.map_ships(), self.batch.map_ships(self.data, name, *options), how)
         else:
             self.assertEqual(self.page.element("fleetScript").text, "", how)
             self.assertEqual(self.page.map_ships(), [], how)
@@ -163,12 +161,14 @@ class FleetPageTest(unittest.TestCase):
         page.open_by_input(self.data / "libreoffice-utf8.csv")
         before = dict(page.map_ships())
         self.edit(0, 4, "910")  # Tug1's coordX
-        after = dict(page.map_ships())
-        self.assertNotEqual(after["Tug1"], before["Tug1"])
-        self.assertEqual(after["Pat1"], before["Pat1"])
+        self.assertEqual(page.cell(0, 4), "910")
+        self.assertNotEqual(dict(page.map_ships())["Tug1"], before["Tug1"])
         script = page.copy_all()
         self.assertIn("CREATE_SHIP  Tug1,TugMd,\"Señora Wavy\",TUG,INDIE,91000,-2000,000,", script)
-        self.assertEqual(page.cell(0, 4), "910")
+        # The edited table, saved, gives valdrek-batch the same script and map.
+        table = self.scratch_file("edited.csv", page.download("Save Table", "libreoffice-utf8.csv"))
+        self.assertEqual(self.batch.run(self.scratch.name, table.name)[1].decode("utf-8"), script)
+        self.assertEqual(page.map_ships(), self.batch.map_ships(self.scratch.name, table.name))
 
     def test_saved_script_and_table(self):
         page = self.page
@@ -246,7 +246,7 @@ class FleetPageTest(unittest.TestCase):
         self.assertCountEqual([cell for cell, _, _ in marks], ["4", "fleetCell-1-2", "fleetCell-3-4"])  # 4: its line
         space = next(i for i, text in enumerate(messages) if ":3: sceneName:" in text)
         page.script("document.querySelectorAll('#fleetMessages button')[arguments[0]].focus()", space)
-        page.key("Enter")
+        page.type_enter()
         self.assertEqual(page.focused(), "fleetTable")
         self.assertEqual(page.active_cell(), [1, 2])
         self.assertEqual(status, 2)
@@ -263,6 +263,15 @@ class FleetPageTest(unittest.TestCase):
         self.assertGreater(len(after), len(before))
         self.assertEqual(self.batch.script_of(page.download("Save Table", "libreoffice-utf8.csv")).decode("utf-8"),
                          after)
+
+    def test_add_ship_on_an_empty_page_starts_a_fleet(self):
+        page = self.page
+        page.click_button("Add Ship")
+        self.assertEqual(page.element("fleetTable").get_attribute("aria-rowcount"), "2")
+        self.assertEqual(page.active_cell(), [0, 0])
+        script = page.copy_all()
+        self.assertIn("CREATE_SHIP  ", script)
+        self.assertEqual(self.batch.script_of(page.download("Save Table", "fleet.csv")).decode("utf-8"), script)
 
     def test_a_long_table_draws_only_what_shows(self):
         page = self.page

@@ -67,6 +67,12 @@ class FleetSession(Page):
             return [r.left + r.width / 2, r.top + r.height / 2];""", name)
         self.mouse_click(x, y)
 
+    def type_enter(self):
+        """Enter with its character, as a keyboard sends it: what activates a focused button."""
+        event = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13}
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyDown", "text": "\r"})
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
+
     def messages(self):
         return self.script("return [...document.querySelectorAll('#fleetMessages button')].map((b) => b.textContent)")
 
@@ -85,7 +91,8 @@ class FleetSession(Page):
     def map_ships(self):
         """Each ship drawn on the map: its sceneName and its marks' path."""
         return self.script("""
-            return [...document.querySelectorAll('#fleetMap #ships path')].map((p) => [p.dataset.ship, p.getAttribute('d')]);""")
+            return [...document.querySelectorAll('#fleetMap #ships path')].map((p) =>
+                [p.dataset.ship, p.getAttribute('d')]);""")
 
     def download(self, button, name, timeout=20):
         """The bytes of the file the button saves."""

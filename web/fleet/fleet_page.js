@@ -7,6 +7,7 @@
 const kInlineMapShips = 2000;
 const kShownMapShips = 10000;
 const kPastedName = "pasted text";
+const kNewFleetName = "fleet.csv";
 const kUnsavedQuestion = "The table has edits that are not saved. Open another and lose them?";
 
 function byId(name) {
@@ -89,7 +90,7 @@ class FleetPage {
     connectButtons() {
         byId("fleetAddShip").addEventListener("click", () => this.addShip());
         byId("fleetSaveTable").addEventListener("click", () => {
-            this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableText());
+            this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableBytes());
             this.unsaved = false;
         });
         byId("fleetSaveScript").addEventListener("click", () => {
@@ -135,7 +136,6 @@ class FleetPage {
         this.unsaved = false;
         this.grid.setTable(opened.header, opened.rows, opened.rowNumbers);
         this.show(opened);
-        byId("fleetAddShip").disabled = false;
         byId("fleetSaveTable").disabled = false;
         this.grid.element.focus({ preventScroll: true });
     }
@@ -145,9 +145,15 @@ class FleetPage {
         this.show(this.fleet.setCell(row, column, text));
     }
 
+    // On an empty page the first ship starts a fleet with every column.
     addShip() {
         const added = this.fleet.addShip();
         this.unsaved = true;
+        if (this.name === null) {
+            this.name = kNewFleetName;
+            this.grid.setTable(added.header, [], []);
+            byId("fleetSaveTable").disabled = false;
+        }
         this.grid.addRow(added.row, added.rowNumbers);
         this.show(added);
     }
