@@ -23,7 +23,16 @@ constexpr std::size_t kMostBlocks = std::size_t{1} << (kPlaceBits - kOffsetBits)
 constexpr int kTagBits = 64 - kPlaceBits;
 constexpr std::size_t kHeaderSize = sizeof(std::uint64_t) + sizeof(std::uint32_t); // row, then name length
 
-std::uint64_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+// The slot and the tag come from the hash's top bits. Where std::hash gives
+// only 32 bits (WebAssembly), every name would take slot 0 and one tag: an odd
+// multiplier spreads them over all 64.
+std::uint64_t hashOf(std::string_view name)
+{
+    const std::uint64_t hash = std::hash<std::string_view>{}(name);
+    if constexpr (sizeof(std::size_t) < sizeof(std::uint64_t))
+        return hash * 0x9E3779B97F4A7C15u;
+    return hash;
+}
 
 std::uint64_t tagOf(std::uint64_t hash) { return hash & ~kPlaceMask; }
 
