@@ -123,6 +123,24 @@ class FleetPageTest(unittest.TestCase):
         self.assertTrue(page.status().startswith("pasted text: 3 ships"), page.status())
         self.assertEqual(page.copy_all().encode("utf-8"), self.batch.script_of(table.encode("utf-8")))
 
+    def test_copies_from_the_script_box_carry_crlf(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        expected = (self.data / "fleet.script").read_bytes().decode("utf-8")
+        for keys in (["c"], ["a", "c"]):  # nothing selected, then all
+            page.set_clipboard("(nothing copied)")
+            page.script("document.getSelection().removeAllRanges(); document.getElementById('fleetScript').focus()")
+            for key in keys:
+                page.key(key, 2)
+            self.assertEqual(page.clipboard(), expected, keys)
+        page.script("""
+            const lines = document.querySelector('#fleetScript .lines').firstChild;
+            const start = lines.data.indexOf('CREATE_SHIP  Tug1');
+            document.getSelection().setBaseAndExtent(lines, start, lines, lines.data.indexOf('CREATE_SHIP  Hulk1'));""")
+        page.key("c", 2)
+        self.assertEqual(page.clipboard(), 'CREATE_SHIP  Tug1,TugMd,"Señora Wavy",TUG,INDIE,1000,-2000,000,0,0,0\r\n'
+                                           "#INCLUDE     puffin.shp\r\n\r\n")
+
     def test_one_line_pasted_on_the_grid_goes_into_the_active_cell(self):
         page = self.page
         page.open_by_input(self.data / "libreoffice-utf8.csv")
