@@ -11,6 +11,8 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 from fleet_session import FleetSession
 from page_session import SHIFT, start_browser
 
@@ -150,15 +152,20 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(page.cell(0, 1), "Alliance")
         self.assertIn(",TUG,ALLIANCE,", page.copy_all())
 
-    def test_mission_script_read_back(self):
+    def test_mission_scripts_read_back(self):
         page = self.page
-        page.open_by_input(self.data / "fleet.script")
-        expected = (self.data / "fleet.script").read_bytes()
-        self.assertEqual(page.copy_all().encode("utf-8"), expected)
-        self.assertEqual([ship for ship, _ in page.map_ships()], ["Tug1", "Hulk1", "Pat1"])
-        self.assertEqual(page.cell(0, 2), "Tug1")
-        table = page.download("Save Table", "fleet.csv")
-        self.assertEqual(self.batch.script_of(table), expected)
+        openings = {"file input": page.open_by_input, "drop": page.open_by_drop}
+        for how, open_file in openings.items():
+            for name in ("fleet.script", "windows-1252.script"):
+                with self.subTest(how=how, name=name):
+                    page.open()
+                    open_file(self.data / name)
+                    status, table, messages = self.batch.run(self.data, name, "--to-table", "-o", "-")
+                    self.assertEqual((status, page.messages()), (0, messages))
+                    self.assertEqual(page.copy_all().encode("utf-8"), (self.data / name).read_bytes())
+                    self.assertEqual([ship for ship, _ in page.map_ships()], ["Tug1", "Hulk1", "Pat1"])
+                    stem = name.removesuffix(".script")
+                    self.assertEqual(page.download("Save Table", f"{stem}.csv"), table)
 
     def edit(self, row, column, text):
         """Goes to the cell with the arrow keys from the first one, types its new text and Enter."""
@@ -200,6 +207,17 @@ class FleetPageTest(unittest.TestCase):
         table = page.download("Save Table", "unicode-text-utf16le.csv")
         self.assertFalse(self.unload_is_held())
         self.assertEqual(self.batch.script_of(table), script)
+
+    def test_opening_another_table_asks_before_edits_are_lost(self):
+        page = self.page
+        page.open_by_input(self.data / "libreoffice-utf8.csv")
+        self.edit(0, 2, "Tug9")
+        page.script("window.confirm = (question) => { window.asked = question; return false; };")
+        page.element("fleetFile").send_keys(str(self.data / "libreoffice-semicolon.csv"))
+        WebDriverWait(self.browser, 10).until(lambda _: page.script("return window.asked"))
+        self.assertEqual(page.cell(0, 2), "Tug9")
+        self.assertTrue(page.status().startswith("libreoffice-utf8.csv:"))
+        self.assertTrue(self.unload_is_held())
 
     def unload_is_held(self):
         return self.page.script("""
