@@ -128,9 +128,13 @@ class FleetGrid {
         const marks = { cells: new Map(), rows: new Map(), columns: new Map() };
         const width = this.header.length;
         for (const message of messages) {
-            if (message.row >= 0 && message.column >= 0) addMark(marks.cells, message.row * width + message.column, message);
-            else if (message.row >= 0) addMark(marks.rows, message.row, message);
-            else if (message.column >= 0) addMark(marks.columns, message.column, message);
+            if (message.row >= 0 && message.column >= 0) {
+                addMark(marks.cells, message.row * width + message.column, message);
+            } else if (message.row >= 0) {
+                addMark(marks.rows, message.row, message);
+            } else if (message.column >= 0) {
+                addMark(marks.columns, message.column, message);
+            }
         }
         this.marks = marks;
         [...this.head.children].slice(1).forEach((cell, column) => setMark(cell, marks.columns.get(column)));

@@ -57,7 +57,8 @@ class ScriptView {
     draw() {
         const { scrollTop, clientHeight } = this.element;
         const first = Math.max(0, Math.floor(scrollTop / kLineHeight) - kLinesBeyondView);
-        const last = Math.min(this.lines.length, Math.ceil((scrollTop + clientHeight) / kLineHeight) + kLinesBeyondView);
+        const inView = Math.ceil((scrollTop + clientHeight) / kLineHeight);
+        const last = Math.min(this.lines.length, inView + kLinesBeyondView);
         if (first === this.first && last === this.last) return;
         this.first = first;
         this.last = last;
