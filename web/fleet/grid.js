@@ -181,7 +181,7 @@ class FleetGrid {
         while (this.pool.length < count) this.pool.push(this.makeRow());
         this.pool.forEach((element, slot) => {
             if (slot >= count) {
-                element.hidden = true;
+                this.hideRow(element);
                 return;
             }
             element.hidden = false;
@@ -189,6 +189,14 @@ class FleetGrid {
         });
         this.first = first;
         this.showActive();
+    }
+
+    // A row out of use keeps no cell ids, which the rows drawn now may hold.
+    hideRow(element) {
+        if (element.hidden) return;
+        element.hidden = true;
+        delete element.dataset.row;
+        for (const cell of element.children) cell.removeAttribute("id");
     }
 
     drawRow(element, index) {
