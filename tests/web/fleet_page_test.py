@@ -99,6 +99,24 @@ class FleetPageTest(unittest.TestCase):
             self.assertEqual(self.page.map_ships(), [], how)
             self.assertIn("no script is written", self.page.status(), how)
 
+    def test_every_button_has_a_name_and_the_stable_names_hold(self):
+        page = self.page
+        page.open_by_input(self.scratch_file("marked.csv", MARKED_TABLE))
+        page.cdp("Accessibility.enable", {})
+        nodes = page.cdp("Accessibility.getFullAXTree", {})["nodes"]
+        buttons = [node.get("name", {}).get("value", "") for node in nodes
+                   if node.get("role", {}).get("value") == "button" and not node.get("ignored")]
+        self.assertNotIn("", buttons)
+        for name in ("Copy All", "Save Script", "Save Table", "Add Ship", "Save Map"):
+            self.assertIn(name, buttons)
+        self.assertEqual(len([b for b in buttons if b.startswith("valdrek-batch: marked.csv:")]), 3)
+        self.assertEqual(page.script("return document.querySelector('input[type=file]').id"), "fleetFile")
+        self.assertEqual(page.script("""return ['fleetTable', 'fleetScript', 'fleetMessages', 'fleetMap'].map((id) =>
+            document.getElementById(id)?.getAttribute('role') ?? document.getElementById(id)?.tagName)"""),
+                         ["grid", "textbox", "UL", "DIV"])
+        self.assertEqual(len(page.elements("#fleetTable [role=columnheader]")), 6)  # the lines' column, then 5
+        self.assertEqual(len(page.elements("#fleetTable [role=row]:not([hidden]) [role=gridcell]")), 4 * 5)
+
     def test_fixtures_give_the_batch_programs_bytes_and_messages(self):
         page = self.page
         openings = {"file input": page.open_by_input, "drop": page.open_by_drop}
