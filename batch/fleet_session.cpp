@@ -16,22 +16,10 @@
 namespace valdrek::batch {
 namespace {
 
-// Hands out the bytes, which outlive the input.
-std::unique_ptr<TableInput> inputOf(std::string_view bytes)
-{
-    return std::make_unique<TableInput>(
-        [rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
-            const std::size_t count = std::min(size, rest.size());
-            std::memcpy(data, rest.data(), count);
-            rest.remove_prefix(count);
-            return count;
-        });
-}
-
 // The input, decoded from `encoding`; nothing when that encoding is unknown, which is reported.
 std::unique_ptr<TableInput> decodedInput(std::string_view bytes, std::string_view encoding, Messages& messages)
 {
-    std::unique_ptr<TableInput> input = inputOf(bytes);
+    std::unique_ptr<TableInput> input = tableOfBytes(bytes);
     return takeEncoding(*input, encoding, messages) ? std::move(input) : nullptr;
 }
 
@@ -132,6 +120,7 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     header_.clear();
     rows_.clear();
     outcome_ = {};
+    fleet_ = {};
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
         return;
@@ -191,6 +180,14 @@ void FleetSession::addShip()
 
 std::string FleetSession::tableText() const { return tableText(nullptr); }
 
+std::string FleetSession::map() const
+{
+    std::string map;
+    if (outcome_.status == 0)
+        fleet_map::writeFleetMap(fleet_, [&map](std::string_view piece) { map += piece; });
+    return map;
+}
+
 std::string FleetSession::tableText(std::vector<std::size_t>* rowNumbers) const
 {
     std::string text(kTableByteOrderMark);
@@ -245,16 +242,15 @@ void FleetSession::convert(std::string_view text, const OpenOptions& options, st
         ships += piece;
         return true;
     });
-    fleet_map::Fleet fleet;
+    fleet_ = {};
     if (const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, messages))
-        readFleet(*input, options.separator, {&writer, &fleet}, messages);
+        readFleet(*input, options.separator, {&writer, &fleet_}, messages);
 
     FleetOutcome outcome;
     outcome.status = messages.hasErrors() ? 2 : 0;
     if (outcome.status == 0) {
         writer.finishShipsAndTakeWriteError();
         outcome.script = writer.head() + ships;
-        fleet_map::writeFleetMap(fleet, [&outcome](std::string_view piece) { outcome.map += piece; });
     }
     for (MessageList::Line& line : list.finish()) {
         std::ptrdiff_t row = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fleet.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,7 +21,6 @@ struct FleetMessage {
 // What valdrek-batch makes of the table held.
 struct FleetOutcome {
     std::string script; // empty when there is an error
-    std::string map; // as --map draws it; empty when there is an error
     std::vector<FleetMessage> messages;
     std::vector<std::size_t> rowNumbers; // the line each row starts on, in the text the messages name
     int status = 0; // the exit status
@@ -44,6 +45,9 @@ public:
     const std::vector<std::string>& header() const { return header_; }
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
     const FleetOutcome& outcome() const { return outcome_; }
+    // The map --map draws, empty when there is an error. Drawn only when
+    // asked for: a large fleet's map costs more than all the rest.
+    std::string map() const;
 
     // The table as the batch reads it: UTF-8 with a byte-order mark, commas, CR LF.
     std::string tableText() const;
@@ -58,6 +62,7 @@ private:
     std::vector<std::string> header_;
     std::vector<std::vector<std::string>> rows_;
     FleetOutcome outcome_;
+    fleet_map::Fleet fleet_;
 };
 
 } // namespace valdrek::batch

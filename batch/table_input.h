@@ -67,4 +67,7 @@ private:
     std::optional<std::string> failure_;
 };
 
+// A table held in memory; the bytes must outlive the input.
+std::unique_ptr<TableInput> tableOfBytes(std::string_view bytes);
+
 } // namespace valdrek::batch

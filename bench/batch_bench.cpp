@@ -1,5 +1,6 @@
 #include "batch_run.h"
 #include "csv_reader.h"
+#include "fleet_session.h"
 #include "fleet_table.h"
 #include "table_input.h"
 
@@ -56,9 +57,8 @@ void readCsv(benchmark::State& state, bench::FleetWarnings warnings)
     const std::string csv = table.str();
     std::size_t cellBytes = 0;
     for (auto _ : state) {
-        std::istringstream in(csv);
-        batch::TableInput input(in);
-        batch::CsvReader reader(input, [](std::string_view) { return ','; });
+        const std::unique_ptr<batch::TableInput> input = batch::tableOfBytes(csv);
+        batch::CsvReader reader(*input, [](std::string_view) { return ','; });
         cellBytes = 0;
         while (const std::optional<batch::CsvRecord> record = reader.next()) {
             for (const std::string_view cell : record->cells)
@@ -95,6 +95,35 @@ void BM_HeaderOfEmptyAndRepeatedNames(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(header.size()));
 }
 
+// The fleet page's work, natively: a table opened (the map not drawn), and one
+// cell edited, running the whole batch again and drawing the map.
+void BM_FleetSessionOpen(benchmark::State& state)
+{
+    std::ostringstream table;
+    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
+    const std::string csv = table.str();
+    for (auto _ : state) {
+        batch::FleetSession session;
+        session.open(csv, "fleet.csv", {});
+        benchmark::DoNotOptimize(session.outcome().script.size());
+    }
+}
+
+void BM_FleetSessionEdit(benchmark::State& state)
+{
+    std::ostringstream table;
+    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
+    batch::FleetSession session;
+    session.open(table.str(), "fleet.csv", {});
+    int metres = 0;
+    for (auto _ : state) {
+        session.setCell(0, 4, std::to_string(++metres % 1000));
+        benchmark::DoNotOptimize(session.map().size());
+    }
+}
+
+BENCHMARK(BM_FleetSessionOpen)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetSessionEdit)->Arg(1'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableSameSceneNameEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);

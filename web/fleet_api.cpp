@@ -23,16 +23,16 @@ struct Text {
 struct FleetAnswer {
     Text json; // {"header", "rows" (when they changed), "messages", "rowNumbers", "status"}
     Text script;
-    Text map;
 };
-static_assert(sizeof(FleetAnswer) == 6 * sizeof(std::uint32_t), "fleet_module.js reads 6 words");
+static_assert(sizeof(FleetAnswer) == 4 * sizeof(std::uint32_t), "fleet_module.js reads 4 words");
 
 batch::FleetSession session;
 std::string input;
 std::string json;
 std::string tableText;
+std::string map;
 FleetAnswer answer;
-Text tableAnswer;
+Text textAnswer;
 
 Text view(std::string_view text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
 
@@ -85,7 +85,7 @@ const FleetAnswer* answerWith(Rows rows)
     out.number(outcome.status);
     out.close('}');
     json = std::move(out.out());
-    answer = {view(json), view(outcome.script), view(outcome.map)};
+    answer = {view(json), view(outcome.script)};
     return &answer;
 }
 
@@ -132,8 +132,16 @@ const FleetAnswer* valdrek_fleet_add_ship()
 const Text* valdrek_fleet_table_text()
 {
     tableText = session.tableText();
-    tableAnswer = view(tableText);
-    return &tableAnswer;
+    textAnswer = view(tableText);
+    return &textAnswer;
+}
+
+// Drawn when the page asks: a large fleet's map costs more than the rest.
+const Text* valdrek_fleet_map()
+{
+    map = session.map();
+    textAnswer = view(map);
+    return &textAnswer;
 }
 
 } // extern "C"

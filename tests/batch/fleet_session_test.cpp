@@ -50,7 +50,7 @@ TEST_P(OpenedExport, GivesTheProgramsScriptAndMessages)
     EXPECT_EQ(session.header().front(), "shipType");
     EXPECT_EQ(session.rows()[1][2], "Hulk1");
     EXPECT_EQ(session.outcome().rowNumbers, (std::vector<std::size_t>{2, 3, 4}));
-    EXPECT_EQ(session.outcome().map.starts_with("<svg"), program.status == 0);
+    EXPECT_EQ(session.map().starts_with("<svg"), program.status == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, OpenedExport,
@@ -90,7 +90,7 @@ TEST(FleetSession, AnEditRunsTheBatchAgainAndMarksTheCell)
     session.setCell(0, 0, "Tug\n1");
     ASSERT_EQ(session.outcome().status, 2);
     EXPECT_EQ(session.outcome().script, "");
-    EXPECT_EQ(session.outcome().map, "");
+    EXPECT_EQ(session.map(), "");
 }
 
 TEST(FleetSession, AddShipStartsAFleetWithEveryColumnAndTheFormsInitialValues)

@@ -42,7 +42,7 @@ async function openFleetModule() {
     const { api, words, text } = module;
 
     const answerAt = (address) => {
-        const w = words(address, 6);
+        const w = words(address, 4);
         const json = JSON.parse(text(w[0], w[1]));
         return {
             header: json.header,
@@ -52,7 +52,12 @@ async function openFleetModule() {
             rowNumbers: json.rowNumbers,
             status: json.status,
             script: text(w[2], w[3]),
-            map: text(w[4], w[5]),
+            // Drawn when read, for the fleet as it is then: a large fleet's
+            // map costs more than all the rest.
+            get map() {
+                const [data, size] = words(api.valdrek_fleet_map(), 2);
+                return text(data, size);
+            },
         };
     };
     return {
