@@ -98,7 +98,7 @@ class FleetPage {
         });
         byId("fleetCopyAll").addEventListener("click", () => this.copyAll());
         byId("fleetSaveMap").addEventListener("click", () => {
-            this.downloads.save(`${baseName(this.name)}.svg`, this.map);
+            this.downloads.save(`${baseName(this.name)}.svg`, this.mapOf.map);
         });
     }
 
@@ -165,7 +165,7 @@ class FleetPage {
         this.grid.setRowNumbers(update.rowNumbers);
         this.grid.setMessages(update.messages);
         this.showMessages(update.messages);
-        this.showMap(update.map);
+        this.showMap(update);
         this.showStatus(update);
     }
 
@@ -192,30 +192,35 @@ class FleetPage {
         byId("fleetMessages").replaceChildren(...items);
     }
 
-    showMap(svg) {
-        this.map = svg;
-        byId("fleetSaveMap").disabled = !svg;
+    // The module draws the map when it is read: a large fleet's only when asked for.
+    showMap(update) {
+        this.mapOf = update;
+        byId("fleetSaveMap").disabled = update.status !== 0;
         const container = byId("fleetMap");
         if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
         this.mapUrl = null;
-        if (!svg || this.ships <= kInlineMapShips) {
-            container.innerHTML = svg;
-        } else if (this.ships <= kShownMapShips) {
-            // After the grid and the script are painted.
-            requestAnimationFrame(() => setTimeout(() => this.showMapImage(svg)));
-        } else {
+        if (this.ships > kShownMapShips && update.status === 0) {
             const note = document.createElement("p");
             note.textContent = `The map of ${this.ships} ships takes the browser many seconds to draw. `;
             const button = document.createElement("button");
             button.textContent = "Show Map";
-            button.addEventListener("click", () => this.showMapImage(svg));
+            button.addEventListener("click", () => this.showMapImage(update.map));
             note.append(button);
             container.replaceChildren(note);
+            return;
+        }
+        const svg = update.map;
+        if (!svg || this.ships <= kInlineMapShips) {
+            container.innerHTML = svg;
+        } else {
+            // After the grid and the script are painted, unless an edit has come since.
+            requestAnimationFrame(() => setTimeout(() => {
+                if (this.mapOf === update) this.showMapImage(svg);
+            }));
         }
     }
 
     showMapImage(svg) {
-        if (svg !== this.map) return; // an edit has come since
         if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
         this.mapUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
         const image = document.createElement("img");
