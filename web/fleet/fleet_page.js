@@ -230,8 +230,8 @@ class FleetPage {
     }
 }
 
-// The module may be compiled in the background.
-Promise.resolve(openFleetModule()).then((fleet) => {
+// The module is compiled in the background.
+openFleetModule().then((fleet) => {
     new FleetPage(fleet);
     document.documentElement.dataset.ready = "true";
     performance.mark("valdrek-fleet-usable");
