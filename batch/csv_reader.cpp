@@ -5,17 +5,6 @@
 namespace valdrek::batch {
 namespace {
 
-// CR LF, LF and a lone CR each end one line.
-std::size_t countLineBreaks(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++count;
-    }
-    return count;
-}
-
 // Whether the text holds the line break that ends the header row. A quoted
 // cell may hold line breaks of its own; `quoted` says whether the text
 // before this ended inside one, and is kept up to date.
@@ -33,6 +22,16 @@ bool endsHeaderRow(std::string_view text, bool& quoted)
 constexpr std::size_t kLongestHeaderLooked = std::size_t{1} << 20;
 
 } // namespace
+
+std::size_t countLineBreaks(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++count;
+    }
+    return count;
+}
 
 bool CsvRecord::blank() const
 {

@@ -23,6 +23,9 @@ struct CsvRecord {
     bool blank() const;
 };
 
+// CR LF, LF and a lone CR each end one line.
+std::size_t countLineBreaks(std::string_view text);
+
 struct CsvFailure {
     std::size_t row;
     std::string message;

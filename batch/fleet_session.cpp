@@ -91,17 +91,6 @@ std::string stemOf(const std::string& name)
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-// CR LF, LF and a lone CR each end one line.
-std::size_t lineBreaksIn(std::string_view text)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++count;
-    }
-    return count;
-}
-
 void appendRow(std::string& text, const std::vector<std::string>& cells)
 {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -192,13 +181,13 @@ std::string FleetSession::tableText(std::vector<std::size_t>* rowNumbers) const
 {
     std::string text(kTableByteOrderMark);
     appendRow(text, header_);
-    std::size_t line = 1 + lineBreaksIn(text) - 1;
+    std::size_t line = countLineBreaks(text); // the header row's last line
     for (const std::vector<std::string>& cells : rows_) {
         const std::size_t begin = text.size();
         appendRow(text, cells);
         if (rowNumbers)
             rowNumbers->push_back(++line);
-        line += lineBreaksIn(std::string_view(text).substr(begin)) - 1;
+        line += countLineBreaks(std::string_view(text).substr(begin)) - 1;
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "field_table.h"
 #include "fleet_session.h"
 #include "json_text.h"
+#include "module_text.h"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +14,6 @@
 
 namespace valdrek::web {
 namespace {
-
-struct Text {
-    const char* data;
-    std::uint32_t size;
-};
 
 // Read by the page as consecutive 32-bit words.
 struct FleetAnswer {
@@ -33,8 +29,6 @@ std::string tableText;
 std::string map;
 FleetAnswer answer;
 Text textAnswer;
-
-Text view(std::string_view text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
 
 void writeCells(JsonWriter& out, const std::vector<std::string>& cells)
 {

@@ -6,6 +6,7 @@
 #include "field_table.h"
 #include "form_state.h"
 #include "json_text.h"
+#include "module_text.h"
 #include "ship_paste.h"
 
 #include <bitset>
@@ -16,11 +17,6 @@
 
 namespace valdrek::web {
 namespace {
-
-struct Text {
-    const char* data;
-    std::uint32_t size;
-};
 
 using ControlWords = std::uint32_t[2]; // bit i of the pair: ControlId i
 
@@ -54,8 +50,6 @@ std::string problems = "[]";
 std::string message;
 EventResult result;
 Text fieldText;
-
-Text view(std::string_view text) { return {text.data(), static_cast<std::uint32_t>(text.size())}; }
 
 template <std::size_t Count> void putBits(const std::bitset<Count>& bits, ControlWords& words)
 {
