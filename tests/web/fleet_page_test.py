@@ -135,6 +135,9 @@ class FleetPageTest(unittest.TestCase):
         self.assertIn("error", page.messages()[0])
         page.until_opened(lambda: page.choose("fleetEncoding", "windows-1252"))
         self.assert_as_batch("windows-1252.csv", ["--encoding", "windows-1252"], "read again")
+        # Any name may be typed; one the browser does not know gets the batch's own message.
+        page.until_opened(lambda: page.choose("fleetEncoding", "no-such-encoding"))
+        self.assert_as_batch("windows-1252.csv", ["--encoding", "no-such-encoding"], "unknown encoding")
 
     def test_pasted_table(self):
         page = self.page
