@@ -59,9 +59,25 @@ private:
     Messages messages_;
 };
 
-// Whether the first line holding something names a column of the table, split
-// by any separator the batch finds by itself: a mission script's does not.
-bool looksLikeTable(std::string_view bytes, const FleetSession::OpenOptions& options)
+std::string stemOf(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+void appendRow(std::string& text, const std::vector<std::string>& cells)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i != 0)
+            text += ',';
+        appendCsvCell(text, cells[i]);
+    }
+    text += kTableRowEnd;
+}
+
+} // namespace
+
+bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& options)
 {
     MessageList ignored({});
     const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, ignored.messages());
@@ -84,24 +100,6 @@ bool looksLikeTable(std::string_view bytes, const FleetSession::OpenOptions& opt
     }
     return false;
 }
-
-std::string stemOf(const std::string& name)
-{
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-void appendRow(std::string& text, const std::vector<std::string>& cells)
-{
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i != 0)
-            text += ',';
-        appendCsvCell(text, cells[i]);
-    }
-    text += kTableRowEnd;
-}
-
-} // namespace
 
 void FleetSession::open(std::string_view bytes, std::string name, const OpenOptions& options)
 {

@@ -36,6 +36,11 @@ public:
         std::optional<char> separator; // none: the header row decides
     };
 
+    // Whether the bytes open as a table: the first line holding something
+    // names a column, split by any separator the batch finds by itself.
+    // Otherwise they open as a mission script.
+    static bool looksLikeTable(std::string_view bytes, const OpenOptions& options);
+
     // `name` is the file's name in messages.
     void open(std::string_view bytes, std::string name, const OpenOptions& options);
     void setCell(std::size_t row, std::size_t column, std::string text);

@@ -1,5 +1,6 @@
 #include "batch_output_checks.h"
 #include "batch_run.h"
+#include "fleet_session.h"
 #include "fuzzed_table.h"
 #include "require.h"
 #include "scratch_folder.h"
@@ -31,6 +32,7 @@ constexpr const char* kEncodingNames[] = {"windows-1252", "WINDOWS-1252", "ISO-8
     "windows-1252 ", "ISO-8859-99", "x-mac-roman"};
 
 constexpr const char* kSeparatorNames[] = {"comma", "semicolon", "tab", ",", ";", "\t"};
+constexpr char kSeparators[] = {',', ';', '\t', ',', ';', '\t'}; // in kSeparatorNames' order
 
 enum class Output {
     standardOutput,
@@ -191,6 +193,34 @@ void checkOutcome(const Run& run, const Outcome& outcome)
     expect(!readBack, readBack.value_or(""), run, outcome);
 }
 
+// The fleet page opens the same bytes through the same code: the same status,
+// script and messages (but for --strict, which the page does not offer).
+void checkFleetPageAgrees(const Run& run, const Outcome& outcome)
+{
+    batch::FleetSession::OpenOptions options;
+    for (const std::string& option : run.options) {
+        if (option == "--strict")
+            return;
+        if (option.starts_with("--encoding="))
+            options.encoding = option.substr(std::string_view("--encoding=").size());
+        for (std::size_t i = 0; i < std::size(kSeparatorNames); ++i) {
+            if (option == "--separator="s + kSeparatorNames[i])
+                options.separator = kSeparators[i];
+        }
+    }
+    if (run.output == Output::theTable || !batch::FleetSession::looksLikeTable(run.table, options))
+        return;
+    batch::FleetSession session;
+    session.open(run.table, run.tableFromFile ? scratch().path(kTableFile) : "<stdin>", options);
+    std::string messages;
+    for (const batch::FleetMessage& message : session.outcome().messages)
+        (messages += message.text) += '\n';
+    const std::string& script = writesFile(run.output) ? outcome.target.value_or("") : outcome.out;
+    const bool sameScript = outcome.status != 0 || session.outcome().script == script;
+    expect(session.outcome().status == outcome.status && sameScript && messages == outcome.err,
+        "the fleet page gives the program's status, script and messages", run, outcome);
+}
+
 // The same text reaches the program whichever of these encodings it comes in.
 std::vector<Run> reencoded(const Run& run, std::u32string_view text)
 {
@@ -283,6 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Outcome outcome = execute(run);
     checkOutcome(run, outcome);
+    checkFleetPageAgrees(run, outcome);
     // The program takes a leading U+FEFF for a mark and drops it; behind a second mark it would stay.
     if (asWritten && text && !written.starts_with("\xEF\xBB\xBF"))
         checkEncodingsAgree(run, outcome, *text);
