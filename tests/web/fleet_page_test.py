@@ -98,6 +98,8 @@ class FleetPageTest(unittest.TestCase):
             self.assertEqual(self.page.element("fleetScript").text, "", how)
             self.assertEqual(self.page.map_ships(), [], how)
             self.assertIn("no script is written", self.page.status(), how)
+            for button in ("fleetCopyAll", "fleetSaveScript", "fleetSaveMap"):
+                self.assertFalse(self.page.element(button).is_enabled(), f"{button} after {how}")
 
     def test_every_button_has_a_name_and_the_stable_names_hold(self):
         page = self.page

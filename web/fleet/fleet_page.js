@@ -162,6 +162,8 @@ class FleetPage {
         this.script = update.script;
         this.ships = this.grid.rows.length;
         this.scriptView.write(update.script);
+        // A table with an error has no script to copy or save.
+        byId("fleetCopyAll").disabled = byId("fleetSaveScript").disabled = !update.script;
         this.grid.setRowNumbers(update.rowNumbers);
         this.grid.setMessages(update.messages);
         this.showMessages(update.messages);
