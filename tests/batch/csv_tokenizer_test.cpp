@@ -15,7 +15,12 @@ using namespace std::string_literals;
 // CR, LF or END, a refusal as !feed or !finish.
 class EventLog final : public CsvSink {
 public:
-    void cell(std::string_view text) override { log += "[" + std::string(text) + "]"; }
+    void cell(std::string_view text) override
+    {
+        log += '[';
+        log += text;
+        log += ']';
+    }
     void recordEnd(RecordEnd end) override
     {
         log += end == RecordEnd::carriageReturn ? "CR " : end == RecordEnd::lineFeed ? "LF " : "END ";
