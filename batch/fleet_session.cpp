@@ -9,8 +9,7 @@
 #include "script_table.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace valdrek::batch {
@@ -86,8 +85,7 @@ bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& opt
     std::string_view text = input->read();
     text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
     const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    const std::array<char, 4> separators{options.separator.value_or(','), ';', '\t', ','};
-    for (const char separator : separators) {
+    for (const char separator : {',', ';', '\t'}) {
         for (std::size_t begin = 0; begin <= line.size();) {
             const std::size_t end = std::min(line.find(separator, begin), line.size());
             std::string_view cell = line.substr(begin, end - begin);
@@ -115,11 +113,9 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     // A script becomes the table --to-table writes, named as Save Table names it.
     MessageList read(name_);
     std::string table = tableHead();
-    int writeError = 0;
     if (const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, read.messages()))
-        writeError = readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; },
-            read.messages());
-    const bool readWhole = !read.messages().hasErrors() && writeError == 0;
+        readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; }, read.messages());
+    const bool readWhole = !read.messages().hasErrors();
     std::vector<FleetMessage> scriptMessages;
     for (MessageList::Line& line : read.finish())
         scriptMessages.push_back({std::move(line.text), -1, -1, line.isError});

@@ -37,7 +37,7 @@ public:
     };
 
     // Whether the bytes open as a table: the first line holding something
-    // names a column, split by any separator the batch finds by itself.
+    // names a column, split by any separator the batch takes.
     // Otherwise they open as a mission script.
     static bool looksLikeTable(std::string_view bytes, const OpenOptions& options);
 
