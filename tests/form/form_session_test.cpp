@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -169,6 +171,18 @@ private:
     WindowModel model_;
     FormState form_;
 };
+
+// A field added to the form and not to the model would otherwise never be
+// played or compared, and the session below would still pass.
+TEST(FormSession, TheModelKnowsEveryFieldOfTheForm)
+{
+    for (const FieldDefinition& field : kFieldTable) {
+        const bool known = std::ranges::find(kInputControls, field.control) != std::end(kInputControls)
+            || std::ranges::find(kBoxControls, field.control) != std::end(kBoxControls);
+        EXPECT_TRUE(known) << controlName(field.control) << " (" << field.column
+                           << ") is unknown to the reference model in tests/model: teach it the field's rules";
+    }
+}
 
 TEST(FormSession, RandomEventsLeaveTheFormAsTheModelHasIt)
 {
