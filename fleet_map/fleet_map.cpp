@@ -1,5 +1,6 @@
 #include "fleet_map.h"
 
+#include "label_layout.h"
 #include "map_axes.h"
 #include "map_style.h"
 #include "placement.h"
@@ -495,20 +496,35 @@ private:
         out_ << "</title></path>\n";
     }
 
+    // The names, then the names of targets outside the fleet at their short arrows' tips.
     void labels()
     {
         out_ << "<g id=\"labels\" class=\"label\">\n";
-        for (std::size_t i = 0; i < fleet_.size(); ++i) {
-            if (!placement_.placed(i))
-                continue;
-            const MapShip ship = fleet_[i];
-            for (const View& view : kViews) {
+        for (const View& view : kViews) {
+            LabelLayout layout({view.left, kTop, view.left + kPlot, kPlotBottom});
+            for (std::size_t i = 0; i < fleet_.size(); ++i) {
+                if (placement_.placed(i)) {
+                    const Point m = mark(i, view);
+                    layout.blockMark(m.x, m.y);
+                }
+            }
+            for (std::size_t i = 0; i < fleet_.size(); ++i) {
+                const MapShip ship = fleet_[i];
+                if (!placement_.placed(i) || ship.order.empty() || reachesTarget(i))
+                    continue;
                 const Point m = mark(i, view);
-                out_ << "<text x=\"" << m.x + 16 << "\" y=\"" << m.y + 30 << "\">" << Escaped{ship.sceneName}
-                     << "</text>\n";
-                if (!ship.order.empty() && !reachesTarget(i))
-                    out_ << "<text class=\"far\" x=\"" << m.x + 44 << "\" y=\"" << m.y - 40 << "\">"
-                         << Escaped{ship.targetName} << "</text>\n";
+                layout.block(LabelLayout::textBox(m.x + 44, m.y - 40, ship.targetName, false));
+                out_ << "<text class=\"far\" x=\"" << m.x + 44 << "\" y=\"" << m.y - 40 << "\">"
+                     << Escaped{ship.targetName} << "</text>\n";
+            }
+            for (std::size_t i = 0; i < fleet_.size(); ++i) {
+                if (!placement_.placed(i))
+                    continue;
+                const MapShip ship = fleet_[i];
+                const Point m = mark(i, view);
+                const LabelSpot spot = layout.place(m.x, m.y, ship.sceneName);
+                out_ << "<text x=\"" << spot.x << "\" y=\"" << spot.y
+                     << (spot.endsAtX ? "\" text-anchor=\"end\">" : "\">") << Escaped{ship.sceneName} << "</text>\n";
             }
         }
         out_ << "</g>\n";

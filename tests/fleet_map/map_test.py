@@ -3,6 +3,7 @@ parser, every ship's marks checked against its coordinates, the arrows
 against the orders, the unplaced ships and the legend against the table.
 usage: map_test.py VALDREK_BATCH DATA_FOLDER"""
 
+import itertools
 import math
 import pathlib
 import random
@@ -196,6 +197,29 @@ class Marks(unittest.TestCase):
             self.assertLess(math.dist(patrol["marks"][view], ally["marks"][view]), 80)
         self.assertTrue(patrol["title"].endswith("; 2 ships here, drawn apart"))
         self.assertIsNotNone(self.map.root.find(f".//{SVG}path[@class='shared']"))
+
+
+    def test_names_of_ships_standing_close_do_not_cover_one_another(self):
+        # Four ships a few metres apart amid a fleet two kilometres wide: their marks nearly touch in every view.
+        close = HEADER + "".join(f"\ntug,Indie,Near{i},,{3 * (i % 2)},{3 * (i // 2)},0,0,0,0,,"
+                                 for i in range(4)) + "".join(f"\ntug,Navy,Away{i},,{i},{i},{i},0,0,0,,"
+                                                                for i in (-1000, 1000)) + "\n"
+        drawn = draw(close)
+        labels = list(drawn.by_id("labels").iter(SVG + "text"))
+        for view in VIEWS:
+            boxes = {}
+            for name, ships in drawn.ships.items():
+                centre = ships[0]["marks"][view]
+                label = next(t for t in labels if t.text == name and math.dist(
+                    (int(t.get("x")), int(t.get("y"))), centre) < 60)
+                x, y, width = int(label.get("x")), int(label.get("y")), 12 * len(name)  # 22-unit font
+                left = x - width if label.get("text-anchor") == "end" else x
+                boxes[name] = (left, y - 16, left + width, y + 4)
+                labels.remove(label)
+            for a, b in itertools.combinations(boxes, 2):
+                first, second = boxes[a], boxes[b]
+                apart = first[2] <= second[0] or second[2] <= first[0] or first[3] <= second[1] or second[3] <= first[1]
+                self.assertTrue(apart, f"{a} and {b} in the {view} view")
 
 
 class Orders(unittest.TestCase):
