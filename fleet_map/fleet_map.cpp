@@ -26,6 +26,7 @@ constexpr int kLegendTop = kPlotBottom + 240;
 constexpr int kLine = 42;
 constexpr double kPixelsPerUnit = 0.4;
 constexpr int kMarkRadius = 14; // arrows start and stop this far from a mark's centre
+constexpr int kRingRadius = 24; // of the player's ship's ring
 constexpr int kCells = 50; // the density shade's cells along a plot's side
 constexpr int kShadeLevels = 8;
 constexpr int kGridParts = 8; // at most this many grid steps across a plot
@@ -358,7 +359,7 @@ private:
                 out_ << "<path class=\"ring\" d=\"";
             open = true;
             for (const View& view : kViews)
-                circle(out_, mark(i, view), 24);
+                circle(out_, mark(i, view), kRingRadius);
         }
         if (open)
             out_ << "\"/>\n";
@@ -496,6 +497,9 @@ private:
         out_ << "</title></path>\n";
     }
 
+    // How far a ship's mark, or its ring, reaches from its centre.
+    int reach(std::size_t ship) const { return fleet_[ship].playerShip ? kRingRadius + 2 : kMarkRadius - 1; }
+
     // The names, then the names of targets outside the fleet at their short arrows' tips.
     void labels()
     {
@@ -505,7 +509,7 @@ private:
             for (std::size_t i = 0; i < fleet_.size(); ++i) {
                 if (placement_.placed(i)) {
                     const Point m = mark(i, view);
-                    layout.blockMark(m.x, m.y);
+                    layout.blockMark(m.x, m.y, reach(i));
                 }
             }
             for (std::size_t i = 0; i < fleet_.size(); ++i) {
@@ -522,7 +526,7 @@ private:
                     continue;
                 const MapShip ship = fleet_[i];
                 const Point m = mark(i, view);
-                const LabelSpot spot = layout.place(m.x, m.y, ship.sceneName);
+                const LabelSpot spot = layout.place(m.x, m.y, reach(i), ship.sceneName);
                 out_ << "<text x=\"" << spot.x << "\" y=\"" << spot.y
                      << (spot.endsAtX ? "\" text-anchor=\"end\">" : "\">") << Escaped{ship.sceneName} << "</text>\n";
             }

@@ -6,23 +6,10 @@
 namespace valdrek::fleet_map {
 namespace {
 
-constexpr int kMarkHalf = 13; // a mark's half width, its ring aside
 constexpr int kAscent = 17; // of the 22-unit label font
 constexpr int kDescent = 5;
 constexpr int kCharacterWidth = 13; // wide enough for most names; a UTF-8 name counts its bytes
-
-struct Corner {
-    int dx;
-    int dy;
-    bool endsAtX;
-};
-
-constexpr std::array kCorners{
-    Corner{16, 30, false},
-    Corner{16, -18, false},
-    Corner{-16, 30, true},
-    Corner{-16, -18, true},
-};
+constexpr int kClearance = 3; // between a mark and its name
 
 } // namespace
 
@@ -33,7 +20,7 @@ Box LabelLayout::textBox(int x, int y, std::string_view text, bool endsAtX)
     return {left, y - kAscent, left + width, y + kDescent};
 }
 
-void LabelLayout::blockMark(int x, int y) { block({x - kMarkHalf, y - kMarkHalf, x + kMarkHalf, y + kMarkHalf}); }
+void LabelLayout::blockMark(int x, int y, int half) { block({x - half, y - half, x + half, y + half}); }
 
 bool LabelLayout::isFree(const Box& box) const
 {
@@ -43,11 +30,16 @@ bool LabelLayout::isFree(const Box& box) const
         && std::none_of(taken_.begin(), taken_.end(), [&](const Box& taken) { return taken.overlaps(box); });
 }
 
-LabelSpot LabelLayout::place(int x, int y, std::string_view name)
+LabelSpot LabelLayout::place(int x, int y, int half, std::string_view name)
 {
-    LabelSpot chosen{x + kCorners[0].dx, y + kCorners[0].dy, kCorners[0].endsAtX};
-    for (const Corner& corner : kCorners) {
-        const LabelSpot spot{x + corner.dx, y + corner.dy, corner.endsAtX};
+    const int right = x + half + kClearance;
+    const int left = x - half - kClearance;
+    const int below = y + half + kClearance + kAscent;
+    const int above = y - half - kClearance - kDescent;
+    const std::array corners{LabelSpot{right, below, false}, LabelSpot{right, above, false},
+        LabelSpot{left, below, true}, LabelSpot{left, above, true}};
+    LabelSpot chosen = corners[0];
+    for (const LabelSpot& spot : corners) {
         if (isFree(textBox(spot.x, spot.y, name, spot.endsAtX))) {
             chosen = spot;
             break;

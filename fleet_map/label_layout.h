@@ -39,9 +39,10 @@ public:
 
     // Something a name must not cover: a mark, or a text drawn elsewhere.
     void block(const Box& box) { taken_.push_back(box); }
-    void blockMark(int x, int y);
+    // A mark, or a ring, reaching `half` from its centre each way.
+    void blockMark(int x, int y, int half);
     // Places the name of the mark at (x, y) and blocks its room.
-    LabelSpot place(int x, int y, std::string_view name);
+    LabelSpot place(int x, int y, int half, std::string_view name);
 
     // The room a name of this font takes with its baseline at (x, y).
     static Box textBox(int x, int y, std::string_view text, bool endsAtX);
