@@ -500,7 +500,7 @@ private:
     // How far a ship's mark, or its ring, reaches from its centre.
     int reach(std::size_t ship) const { return fleet_[ship].playerShip ? kRingRadius + 2 : kMarkRadius - 1; }
 
-    // The names, then the names of targets outside the fleet at their short arrows' tips.
+    // The names of targets outside the fleet at their short arrows' tips, then the ships' names around them.
     void labels()
     {
         out_ << "<g id=\"labels\" class=\"label\">\n";
