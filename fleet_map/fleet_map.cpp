@@ -507,16 +507,13 @@ private:
         for (const View& view : kViews) {
             LabelLayout layout({view.left, kTop, view.left + kPlot, kPlotBottom});
             for (std::size_t i = 0; i < fleet_.size(); ++i) {
-                if (placement_.placed(i)) {
-                    const Point m = mark(i, view);
-                    layout.blockMark(m.x, m.y, reach(i));
-                }
-            }
-            for (std::size_t i = 0; i < fleet_.size(); ++i) {
-                const MapShip ship = fleet_[i];
-                if (!placement_.placed(i) || ship.order.empty() || reachesTarget(i))
+                if (!placement_.placed(i))
                     continue;
                 const Point m = mark(i, view);
+                layout.blockMark(m.x, m.y, reach(i));
+                const MapShip ship = fleet_[i];
+                if (ship.order.empty() || reachesTarget(i))
+                    continue;
                 layout.block(LabelLayout::textBox(m.x + 44, m.y - 40, ship.targetName, false));
                 out_ << "<text class=\"far\" x=\"" << m.x + 44 << "\" y=\"" << m.y - 40 << "\">"
                      << Escaped{ship.targetName} << "</text>\n";
