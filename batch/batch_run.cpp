@@ -19,24 +19,28 @@
 namespace valdrek::batch {
 namespace {
 
+using fleet::Messages;
+using fleet::TableInput;
+
 constexpr const char* kStandardInputName = "<stdin>";
 
 bool readsStandardInput(const Options& options) { return !options.input || *options.input == "-"; }
 
-std::unique_ptr<TableInput> openInput(const Options& options, std::istream& in, Messages& messages)
+// No input when it cannot be read or its encoding is unknown.
+InputFile openInput(const Options& options, std::istream& in, Messages& messages)
 {
-    std::unique_ptr<TableInput> input;
+    InputFile file;
     if (readsStandardInput(options)) {
-        input = tableFromStandardInput(in);
+        file = tableFromStandardInput(in);
     } else {
         std::string reason;
-        input = openTableFile(*options.input, reason);
-        if (!input) {
+        file = openTableFile(*options.input, reason);
+        if (!file.input) {
             messages.fileError(*options.input, "Cannot read it: " + reason + '.');
-            return nullptr;
+            return {};
         }
     }
-    return takeEncoding(*input, options.encoding, messages) ? std::move(input) : nullptr;
+    return fleet::takeEncoding(*file.input, options.encoding, messages) ? std::move(file) : InputFile{};
 }
 
 // The script goes to -o FILE, or to standard output unless only a map is asked for.
@@ -82,11 +86,11 @@ bool commit(OutputFile& output, std::string_view head, Messages& messages)
 int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::optional<OutputFile>& map,
     const Options& options, Messages& messages)
 {
-    std::optional<ScriptWriter> writer;
+    std::optional<fleet::ScriptWriter> writer;
     if (script)
         writer.emplace([file = script->scratch()](std::string_view ships) { return writeAll(file, ships); });
     fleet_map::Fleet fleet;
-    readFleet(input, options.separator, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
+    fleet::readFleet(input, options.separator, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
     if (messages.hasErrors())
         return kExitError;
     if (writer) {
@@ -106,7 +110,7 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
 
 int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages)
 {
-    const int error = readTableOfScript(
+    const int error = fleet::readTableOfScript(
         input, [file = output.scratch()](std::string_view rows) { return writeAll(file, rows); }, messages);
     if (messages.hasErrors())
         return kExitError;
@@ -114,7 +118,7 @@ int writeTableOfScript(TableInput& input, OutputFile& output, Messages& messages
         messages.fileError(output.name(), "Cannot write the table: " + std::string(std::strerror(error)) + '.');
         return kExitError;
     }
-    return commit(output, tableHead(), messages) ? 0 : kExitError;
+    return commit(output, fleet::tableHead(), messages) ? 0 : kExitError;
 }
 
 // Two outputs into one file would leave neither whole.
@@ -141,11 +145,11 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
     std::optional<OutputFile> map = options.map ? openOutput(options.map, "map", out, messages) : std::nullopt;
     if (messages.hasErrors() || !outputsApart(options, script, map, messages))
         return kExitError;
-    const std::unique_ptr<TableInput> input = openInput(options, in, messages);
-    if (!input)
+    const InputFile input = openInput(options, in, messages);
+    if (!input.input)
         return kExitError;
     for (std::optional<OutputFile>* output : {&script, &map}) {
-        if (*output && input->regularFile() && input->regularFile() == (*output)->regularFile()) {
+        if (*output && input.regularFile && input.regularFile == (*output)->regularFile()) {
             messages.fileError((*output)->name(),
                 output == &script ? "It is the table being read: write the script to another file."
                                   : "It is the table being read: write the map to another file.");
@@ -161,8 +165,8 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
         }
     }
     if (options.toTable)
-        return writeTableOfScript(*input, *script, messages);
-    return writeFleet(*input, script, map, options, messages);
+        return writeTableOfScript(*input.input, *script, messages);
+    return writeFleet(*input.input, script, map, options, messages);
 }
 
 } // namespace
@@ -178,7 +182,7 @@ int run(int argc, const char* const argv[], std::istream& in, std::ostream& out,
         err << helpText();
         return kExitError;
     }
-    Messages messages([&err](const MessageLine& line) { err << line.text << '\n'; }, options.strict,
+    Messages messages([&err](const fleet::MessageLine& line) { err << line.text << '\n'; }, options.strict,
         readsStandardInput(options) ? kStandardInputName : *options.input);
     const int status = runOptions(options, in, out, messages);
     messages.finish();

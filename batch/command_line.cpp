@@ -14,6 +14,10 @@
 namespace valdrek::batch {
 namespace {
 
+using fleet::boxColumnNameList;
+using fleet::joined;
+using fleet::textColumnNameList;
+
 // Breaks a long line at spaces, continuing indented.
 std::string wrapped(const std::string& line)
 {

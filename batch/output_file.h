@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table_input.h"
+#include "file_identity.h"
 
 #include <optional>
 #include <ostream>

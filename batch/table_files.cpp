@@ -9,14 +9,6 @@
 namespace valdrek::batch {
 namespace {
 
-std::optional<FileIdentity> regularFileOf(int fd)
-{
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
-}
-
 // Closes the descriptor with the last copy of the source that reads it.
 struct OwnedDescriptor {
     explicit OwnedDescriptor(int descriptor)
@@ -32,32 +24,40 @@ struct OwnedDescriptor {
 
 } // namespace
 
-std::unique_ptr<TableInput> tableFromStandardInput(std::istream& in)
+std::optional<FileIdentity> regularFileOf(int fd)
 {
-    return std::make_unique<TableInput>(
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+InputFile tableFromStandardInput(std::istream& in)
+{
+    return {std::make_unique<fleet::TableInput>(
         [&in](char* data, std::size_t size, std::optional<std::string>& failure) {
             in.read(data, static_cast<std::streamsize>(size));
             if (in.bad())
                 failure = "The table could not be read to its end.";
             return static_cast<std::size_t>(in.gcount());
-        },
-        regularFileOf(STDIN_FILENO));
+        }),
+        regularFileOf(STDIN_FILENO)};
 }
 
-std::unique_ptr<TableInput> openTableFile(const std::string& path, std::string& reason)
+InputFile openTableFile(const std::string& path, std::string& reason)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         reason = std::strerror(errno);
-        return nullptr;
+        return {};
     }
     auto owned = std::make_shared<OwnedDescriptor>(fd);
     struct stat status;
     if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         reason = std::strerror(EISDIR);
-        return nullptr;
+        return {};
     }
-    return std::make_unique<TableInput>(
+    return {std::make_unique<fleet::TableInput>(
         [owned](char* data, std::size_t size, std::optional<std::string>& failure) -> std::size_t {
             for (;;) {
                 const ssize_t got = ::read(owned->fd, data, size);
@@ -68,8 +68,8 @@ std::unique_ptr<TableInput> openTableFile(const std::string& path, std::string& 
                     return 0;
                 }
             }
-        },
-        regularFileOf(fd));
+        }),
+        regularFileOf(fd)};
 }
 
 } // namespace valdrek::batch

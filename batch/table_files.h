@@ -1,18 +1,26 @@
 #pragma once
 
+#include "file_identity.h"
 #include "table_input.h"
 
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace valdrek::batch {
 
-// The table read from standard input, through `in`.
-std::unique_ptr<TableInput> tableFromStandardInput(std::istream& in);
+// An input of the program, and the regular file it is, if it is one.
+struct InputFile {
+    std::unique_ptr<fleet::TableInput> input;
+    std::optional<FileIdentity> regularFile;
+};
 
-// Opens a table file for reading; a directory is refused. Nothing, with the
+// The table read from standard input, through `in`.
+InputFile tableFromStandardInput(std::istream& in);
+
+// Opens a table file for reading; a directory is refused. No input, with the
 // reason in the system's words (e.g. "Is a directory"), when it cannot be read.
-std::unique_ptr<TableInput> openTableFile(const std::string& path, std::string& reason);
+InputFile openTableFile(const std::string& path, std::string& reason);
 
 } // namespace valdrek::batch

@@ -57,10 +57,10 @@ void readCsv(benchmark::State& state, bench::FleetWarnings warnings)
     const std::string csv = table.str();
     std::size_t cellBytes = 0;
     for (auto _ : state) {
-        const std::unique_ptr<batch::TableInput> input = batch::tableOfBytes(csv);
-        batch::CsvReader reader(*input, [](std::string_view) { return ','; });
+        const std::unique_ptr<fleet::TableInput> input = fleet::tableOfBytes(csv);
+        fleet::CsvReader reader(*input, [](std::string_view) { return ','; });
         cellBytes = 0;
-        while (const std::optional<batch::CsvRecord> record = reader.next()) {
+        while (const std::optional<fleet::CsvRecord> record = reader.next()) {
             for (const std::string_view cell : record->cells)
                 cellBytes += cell.size();
         }
@@ -103,7 +103,7 @@ void BM_FleetSessionOpen(benchmark::State& state)
     bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
     const std::string csv = table.str();
     for (auto _ : state) {
-        batch::FleetSession session;
+        fleet::FleetSession session;
         session.open(csv, "fleet.csv", {});
         benchmark::DoNotOptimize(session.outcome().script.size());
     }
@@ -113,7 +113,7 @@ void BM_FleetSessionEdit(benchmark::State& state)
 {
     std::ostringstream table;
     bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
-    batch::FleetSession session;
+    fleet::FleetSession session;
     session.open(table.str(), "fleet.csv", {});
     int metres = 0;
     for (auto _ : state) {

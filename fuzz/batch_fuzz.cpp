@@ -197,7 +197,7 @@ void checkOutcome(const Run& run, const Outcome& outcome)
 // script and messages (but for --strict, which the page does not offer).
 void checkFleetPageAgrees(const Run& run, const Outcome& outcome)
 {
-    batch::FleetSession::OpenOptions options;
+    fleet::FleetSession::OpenOptions options;
     for (const std::string& option : run.options) {
         if (option == "--strict")
             return;
@@ -208,12 +208,12 @@ void checkFleetPageAgrees(const Run& run, const Outcome& outcome)
                 options.separator = kSeparators[i];
         }
     }
-    if (run.output == Output::theTable || !batch::FleetSession::looksLikeTable(run.table, options))
+    if (run.output == Output::theTable || !fleet::FleetSession::looksLikeTable(run.table, options))
         return;
-    batch::FleetSession session;
+    fleet::FleetSession session;
     session.open(run.table, run.tableFromFile ? scratch().path(kTableFile) : "<stdin>", options);
     std::string messages;
-    for (const batch::FleetMessage& message : session.outcome().messages)
+    for (const fleet::FleetMessage& message : session.outcome().messages)
         (messages += message.text) += '\n';
     const std::string& script = writesFile(run.output) ? outcome.target.value_or("") : outcome.out;
     const bool sameScript = outcome.status != 0 || session.outcome().script == script;

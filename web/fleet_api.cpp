@@ -22,7 +22,7 @@ struct FleetAnswer {
 };
 static_assert(sizeof(FleetAnswer) == 4 * sizeof(std::uint32_t), "fleet_module.js reads 4 words");
 
-batch::FleetSession session;
+fleet::FleetSession session;
 std::string input;
 std::string json;
 std::string tableText;
@@ -42,7 +42,7 @@ enum class Rows { none, all, last };
 
 const FleetAnswer* answerWith(Rows rows)
 {
-    const batch::FleetOutcome& outcome = session.outcome();
+    const fleet::FleetOutcome& outcome = session.outcome();
     JsonWriter out;
     out.open('{');
     if (rows != Rows::none) {
@@ -61,7 +61,7 @@ const FleetAnswer* answerWith(Rows rows)
     }
     out.key("messages");
     out.open('[');
-    for (const batch::FleetMessage& message : outcome.messages) {
+    for (const fleet::FleetMessage& message : outcome.messages) {
         out.open('[');
         out.string(message.text);
         out.number(static_cast<int>(message.row));
@@ -104,7 +104,7 @@ const FleetAnswer* valdrek_fleet_open(
     std::uint32_t bytesSize, std::uint32_t nameSize, std::uint32_t encodingSize, std::uint32_t separator)
 {
     const std::string_view all(input);
-    batch::FleetSession::OpenOptions options{std::string(all.substr(bytesSize + nameSize, encodingSize)),
+    fleet::FleetSession::OpenOptions options{std::string(all.substr(bytesSize + nameSize, encodingSize)),
         separator == 0 ? std::nullopt : std::optional<char>(static_cast<char>(separator))};
     session.open(all.substr(0, bytesSize), std::string(all.substr(bytesSize, nameSize)), options);
     input = std::string();

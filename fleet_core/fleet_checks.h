@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form_state.h"
+#include "messages.h"
+#include "name_register.h"
+
+#include <cstddef>
+
+namespace valdrek::fleet {
+
+// Warns about what the window takes but the script or the game would not:
+// the form's marks for each row, and a sceneName used twice in the fleet.
+class FleetChecks {
+public:
+    // Before the row's form is worked out: starts fetching what the check will read.
+    void prepare(const ShipRequest& cells) const { sceneNames_.prefetch(cells.sceneName); }
+
+    void check(const FormState& form, std::size_t row, Messages& messages);
+
+private:
+    NameRegister sceneNames_;
+};
+
+} // namespace valdrek::fleet

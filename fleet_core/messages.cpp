@@ -1,0 +1,121 @@
+#include "messages.h"
+
+#include "field_table.h"
+
+#include <array>
+#include <utility>
+
+namespace valdrek::fleet {
+namespace {
+
+constexpr std::string_view kProgram = "valdrek-batch: ";
+
+// What the "more" line of each kind is about, in MessageKind order.
+constexpr std::array<std::string_view, static_cast<std::size_t>(MessageKind::fieldCheck)> kAbout{
+    "files",
+    "the table",
+    "unknown columns",
+    "columns named twice",
+    "rows not as wide as the header",
+    "cells that are not UTF-8 text",
+    "cells holding a line break",
+    "cells holding a control character",
+    "box values",
+    "blank rows",
+    "sceneNames used by an earlier row",
+    "orders on the player's ship",
+    "the script's ships",
+    "the script's lines",
+};
+
+std::string aboutKind(std::size_t kind)
+{
+    if (kind < kAbout.size())
+        return std::string(kAbout[kind]);
+    return "the " + std::string(fieldOf(static_cast<RequestField>(kind - kAbout.size())).column) + " column";
+}
+
+} // namespace
+
+MessageKind fieldCheckKind(RequestField field)
+{
+    return static_cast<MessageKind>(
+        static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(field));
+}
+
+Messages::Messages(MessageOut out, bool strict, std::string tableName)
+    : out_(std::move(out))
+    , strict_(strict)
+    , tableName_(std::move(tableName))
+{
+}
+
+void Messages::warning(MessageKind kind, const Place& place, std::string_view text)
+{
+    if (isShownOnceCounted(kind, strict_))
+        write(tableName_, place, strict_, text);
+}
+
+void Messages::error(MessageKind kind, const Place& place, std::string_view text)
+{
+    if (isShownOnceCounted(kind, true))
+        write(tableName_, place, true, text);
+}
+
+void Messages::fileError(std::string_view file, std::string_view text)
+{
+    if (isShownOnceCounted(MessageKind::file, true))
+        write(file, {}, true, text);
+}
+
+bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
+{
+    hasErrors_ = hasErrors_ || isError;
+    const std::size_t k = index(kind);
+    kindIsError_[k] = kindIsError_[k] || isError;
+    return counts_[k]++ < kShownPerKind;
+}
+
+void Messages::write(std::string_view file, const Place& place, bool isError, std::string_view text)
+{
+    line_ = kProgram;
+    if (!file.empty()) {
+        line_ += file;
+        if (place.row != 0) {
+            line_ += ':';
+            line_ += std::to_string(place.row);
+        }
+        line_ += ": ";
+    }
+    if (!place.column.empty()) {
+        line_ += place.column;
+        line_ += ": ";
+    }
+    line_ += isError ? "error: " : "warning: ";
+    line_ += text;
+    out_({line_, place, isError});
+}
+
+void Messages::finish()
+{
+    for (std::size_t k = 0; k < kKinds; ++k) {
+        if (counts_[k] <= kShownPerKind)
+            continue;
+        const std::string_view severity = kindIsError_[k] ? "error" : "warning";
+        line_ = kProgram;
+        line_ += tableName_;
+        line_ += ": ";
+        line_ += severity;
+        line_ += ": ";
+        line_ += std::to_string(counts_[k] - kShownPerKind);
+        line_ += " more ";
+        line_ += severity;
+        line_ += "s about ";
+        line_ += aboutKind(k);
+        line_ += " were not shown.";
+        out_({line_, {}, kindIsError_[k]});
+        counts_[k] = kShownPerKind;
+    }
+}
+
+} // namespace valdrek::fleet

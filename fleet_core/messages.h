@@ -1,0 +1,102 @@
+#pragma once
+
+#include "field_checks.h"
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace valdrek::fleet {
+
+// Each kind is shown at most kShownPerKind times; the rest are counted.
+enum class MessageKind {
+    file,
+    table,
+    unknownColumn,
+    repeatedColumn,
+    rowWidth,
+    notUtf8,
+    lineBreak,
+    controlCharacter,
+    boxValue,
+    blankRow,
+    sceneNameUsed,
+    orderOnPlayerShip,
+    scriptShip, // what reading a script found in a ship
+    scriptLine, // and in lines of no single ship
+    fieldCheck, // then one kind per RequestField
+};
+
+inline constexpr std::size_t kShownPerKind = 20;
+
+MessageKind fieldCheckKind(RequestField field);
+
+// Where in the table a message points: a row, a column of it (0 and empty: the whole table).
+struct Place {
+    std::size_t row = 0;
+    std::string_view column;
+};
+
+// One message as it is written out: the whole line without its line break,
+// and where it points (row 0: no row; column empty: no column).
+struct MessageLine {
+    std::string_view text;
+    Place place;
+    bool isError;
+};
+using MessageOut = std::function<void(const MessageLine& line)>;
+
+// The program's messages in GNU form, one line each:
+//   valdrek-batch: fleet.csv:7: coordX: warning: A comma splits the script line: use a point: 1.5.
+// With strict set, every warning counts and is written as an error.
+class Messages {
+public:
+    Messages(MessageOut out, bool strict, std::string tableName);
+    Messages(const Messages&) = delete;
+    Messages& operator=(const Messages&) = delete;
+
+    void warning(MessageKind kind, const Place& place, std::string_view text);
+    void error(MessageKind kind, const Place& place, std::string_view text);
+
+    // For texts that cost something to build: made only when shown.
+    template <std::invocable MakeText> void warning(MessageKind kind, const Place& place, MakeText makeText)
+    {
+        if (isShownOnceCounted(kind, strict_))
+            write(tableName_, place, strict_, makeText());
+    }
+    template <std::invocable MakeText> void error(MessageKind kind, const Place& place, MakeText makeText)
+    {
+        if (isShownOnceCounted(kind, true))
+            write(tableName_, place, true, makeText());
+    }
+    // About a file other than the table, such as the output; empty: about none.
+    void fileError(std::string_view file, std::string_view text);
+
+    bool hasErrors() const { return hasErrors_; }
+
+    // Says how many of each kind were left out.
+    void finish();
+
+private:
+    // One kind for each RequestField, up to the last one.
+    static constexpr std::size_t kKinds
+        = static_cast<std::size_t>(MessageKind::fieldCheck) + static_cast<std::size_t>(RequestField::targetName) + 1;
+    static std::size_t index(MessageKind kind) { return static_cast<std::size_t>(kind); }
+
+    // Whether the message is still shown.
+    bool isShownOnceCounted(MessageKind kind, bool isError);
+    void write(std::string_view file, const Place& place, bool isError, std::string_view text);
+
+    MessageOut out_;
+    bool strict_;
+    std::string tableName_;
+    bool hasErrors_ = false;
+    std::array<std::size_t, kKinds> counts_{};
+    std::array<bool, kKinds> kindIsError_{};
+    std::string line_;
+};
+
+} // namespace valdrek::fleet
