@@ -1,14 +1,16 @@
-// The script, read-only, drawing only the lines in view: a textarea takes
-// Chromium many seconds to lay out the script of 100,000 ships. Every copy
-// from it carries CR LF, as the script does.
+// The script, read-only, drawing only the lines in view, which it asks the
+// module for: the script of 100,000 ships is never one string on the page.
+// Every copy from it carries CR LF, as the script does.
 const kLineHeight = 16;
 const kLinesBeyondView = 20;
 
 class ScriptView {
-    constructor(element) {
+    // source: {lines(first, count) -> string[], text() -> string}, the module's.
+    constructor(element, source) {
         this.element = element;
-        this.script = "";
-        this.lines = [];
+        this.source = source;
+        this.count = 0;
+        this.widest = 0;
         this.spacer = document.createElement("div");
         this.spacer.className = "spacer";
         this.shown = document.createElement("div");
@@ -37,20 +39,39 @@ class ScriptView {
             const selection = document.getSelection();
             const inside = selection.rangeCount ? element.contains(selection.anchorNode) : false;
             if (!inside && document.activeElement !== element) return;
+            if (!this.count) return;
+            // Lines kept while an error holds are shown, never copied.
+            if (this.stale) {
+                event.preventDefault();
+                return;
+            }
             const selected = inside ? selection.toString() : "";
             const whole = !selected || selected === this.shown.textContent;
-            event.clipboardData.setData("text/plain", whole ? this.script : selected.replace(/\r?\n/g, "\r\n"));
+            event.clipboardData.setData("text/plain", whole ? this.source.text() : selected.replace(/\r?\n/g, "\r\n"));
             event.preventDefault();
         });
     }
 
-    write(script) {
-        this.script = script;
-        this.lines = script ? script.replace(/\r\n$/, "").split("\r\n") : [];
-        const widest = this.lines.reduce((most, line) => Math.max(most, line.length), 0);
-        this.spacer.style.height = `${this.lines.length * kLineHeight}px`;
-        this.spacer.style.width = `${widest + 1}ch`;
+    // count: the script's lines; stale: they are the last good ones, kept while an error holds.
+    write(count, stale) {
+        this.count = count;
+        this.stale = stale;
+        this.element.classList.toggle("stale", stale);
+        this.spacer.style.height = `${count * kLineHeight}px`;
         this.first = -1;
+        this.draw();
+    }
+
+    // The lines given (first and last, counted from 0) brought into view, near its top.
+    follow(first, last) {
+        const top = first * kLineHeight;
+        const bottom = (last + 1) * kLineHeight;
+        const { scrollTop, clientHeight } = this.element;
+        if (top >= scrollTop && bottom <= scrollTop + clientHeight) {
+            this.draw();
+            return;
+        }
+        this.element.scrollTop = Math.max(0, top - 2 * kLineHeight);
         this.draw();
     }
 
@@ -58,11 +79,21 @@ class ScriptView {
         const { scrollTop, clientHeight } = this.element;
         const first = Math.max(0, Math.floor(scrollTop / kLineHeight) - kLinesBeyondView);
         const inView = Math.ceil((scrollTop + clientHeight) / kLineHeight);
-        const last = Math.min(this.lines.length, inView + kLinesBeyondView);
+        const last = Math.min(this.count, inView + kLinesBeyondView);
         if (first === this.first && last === this.last) return;
         this.first = first;
         this.last = last;
+        const lines = last > first ? this.source.lines(first, last - first) : [];
+        // The widest line seen so far sets the width, so it does not jump while scrolling.
+        this.widest = lines.reduce((most, line) => Math.max(most, line.length), first === 0 ? 0 : this.widest);
+        this.spacer.style.width = `${this.widest + 1}ch`;
         this.shown.style.transform = `translateY(${first * kLineHeight}px)`;
-        this.shown.textContent = this.lines.slice(first, last).join("\n");
+        this.shown.textContent = lines.join("\n");
+    }
+
+    // After an edit the lines in view may be other lines: drawn again.
+    redraw() {
+        this.first = -1;
+        this.draw();
     }
 }
