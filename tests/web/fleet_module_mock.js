@@ -51,16 +51,17 @@
                 rows: rows.slice(row, row + block.length) }], changedRow: step.changedRow });
         }
 
-        insertRows(at, added) {
+        insertRows(at, added, header = this.header) {
             const rows = [...this.rows];
             rows.splice(at, 0, ...added);
-            return this.change(this.header, rows, at);
+            return this.change(header, rows, at);
         }
 
+        // On an empty page the first ship starts a fleet with every column.
         insertShips(at, count) {
             const added = this.cells.addShip();
-            if (!this.header.length) this.header = added.header;
-            return this.insertRows(at, Array.from({ length: count }, () => [...added.row]));
+            const header = this.header.length ? this.header : added.header;
+            return this.insertRows(at, Array.from({ length: count }, () => [...added.row]), header);
         }
 
         duplicateRows(first, count) {

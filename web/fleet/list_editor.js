@@ -34,7 +34,6 @@ class CellEditor {
         this.input.setAttribute("aria-controls", id);
         this.input.setAttribute("aria-expanded", "false");
         this.input.addEventListener("input", () => this.showList(this.input.value));
-        this.input.addEventListener("keydown", (event) => this.keyDown(event), true);
         // A press on the list would otherwise take the focus and end the edit first.
         this.list.addEventListener("mousedown", (event) => event.preventDefault());
         this.list.addEventListener("click", (event) => {
@@ -85,7 +84,9 @@ class CellEditor {
         this.input.setAttribute("aria-activedescendant", option.id);
     }
 
+    // Called by the grid before its own keys: the list's keys, when it has one.
     keyDown(event) {
+        if (!this.list) return;
         const open = !this.list.hidden;
         if ((event.key === "ArrowDown" && event.altKey) || event.key === "F4") {
             event.preventDefault();
