@@ -189,6 +189,12 @@
             return this.good.lines;
         }
 
+        // The cell module names a header's fault in its text only; the calls to come say its column.
+        onItsColumn(message) {
+            const named = message.row < 0 && message.column < 0 && /column "([^"]*)"/.exec(message.text);
+            return named ? { ...message, column: this.header.lastIndexOf(named[1]) } : message;
+        }
+
         answer(result, { header, splices, changedRow, rowNumbers }) {
             this.current = result;
             if (result.status === 0) {
@@ -200,7 +206,7 @@
                 splices,
                 header: header ? this.header : undefined,
                 rowNumbers,
-                messages: result.messages,
+                messages: result.messages.map((message) => this.onItsColumn(message)),
                 status: result.status,
                 lines: lines.length,
                 stale: result.status !== 0 && this.good !== null,

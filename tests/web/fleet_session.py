@@ -73,6 +73,15 @@ class FleetSession(Page):
             return [r.left + r.width / 2, r.top + r.height / 2];""", name)
         self.mouse_click(x, y)
 
+    def click_menu(self, name):
+        """A real click on the context menu's entry."""
+        x, y = self.script("""
+            const item = [...document.querySelectorAll('#fleetMenu [role=menuitem]')]
+                .find((i) => i.firstChild.textContent === arguments[0]);
+            const r = item.getBoundingClientRect();
+            return [r.left + 10, r.top + r.height / 2];""", name)
+        self.mouse_click(x, y)
+
     def type_enter(self):
         """Enter with its character, as a keyboard sends it: what activates a focused button."""
         event = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13}

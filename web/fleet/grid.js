@@ -6,6 +6,7 @@
 const kRowHeight = 22;
 const kSampledRows = 5000;
 const kLineColumn = 0; // SlickGrid's column 0 shows each row's line in the table
+const kDoubleClickTime = 300;
 
 function clamp(value, low, high) {
     return Math.min(Math.max(value, low), high);
@@ -59,6 +60,7 @@ class FleetGrid {
         this.widths = [];
         this.marks = { cells: new Map(), rows: new Map(), columns: new Map() };
         this.anchor = null; // the selection's fixed corner; the active cell is the other
+        this.sortShown = [];
         this.measure = document.createElement("canvas").getContext("2d");
         this.grid = new Slick.Grid(element, this.rows, [], {
             rowHeight: kRowHeight,
@@ -101,13 +103,22 @@ class FleetGrid {
         grid.onRendered.subscribe(() => this.labelRendered());
         grid.onActiveCellChanged.subscribe(() => this.showActive());
         grid.onHeaderCellRendered.subscribe((_, { node, column }) => this.labelHeader(node, column));
-        grid.onSort.subscribe((_, { sortCol, sortAsc }) => this.actions.sortRows(sortCol.field, !sortAsc));
+        // A header's click sorts once it is not the first of a double click, which renames.
+        grid.onBeforeSort.subscribe((_, { sortCol, sortAsc }) => {
+            clearTimeout(this.sortTimer);
+            this.sortTimer = setTimeout(() => {
+                this.actions.sortRows(sortCol.field, !sortAsc);
+                this.sortShown = [{ columnId: sortCol.id, sortAsc }];
+                grid.setSortColumns(this.sortShown);
+            }, kDoubleClickTime);
+            return false;
+        });
         grid.onClick.subscribe((event, { row, cell }) => {
+            const shift = event.getNativeEvent().shiftKey;
             if (cell === kLineColumn) {
-                this.selectRows(row, event.shiftKey);
+                this.selectRows(row, shift);
                 event.stopImmediatePropagation();
-            } else if (event.shiftKey && this.anchor) {
-                this.grid.setActiveCell(row, cell);
+            } else if (shift && this.anchor) {
                 this.selectTo(row, cell);
                 event.stopImmediatePropagation();
             }
@@ -125,7 +136,10 @@ class FleetGrid {
         this.element.addEventListener("dblclick", (event) => {
             const header = event.target.closest(".slick-header-column");
             const column = header && this.grid.getColumns()[this.grid.getColumnIndex(header.dataset.id)];
-            if (column && column.field !== undefined) this.renameColumn(column.field);
+            if (!column || column.field === "line") return;
+            clearTimeout(this.sortTimer);
+            this.grid.setSortColumns(this.sortShown);
+            this.renameColumn(column.field);
         });
         this.element.addEventListener("contextmenu", (event) => {
             const header = event.target.closest(".slick-header-column");
@@ -582,6 +596,7 @@ class FleetGrid {
 
     // After a change other than a sort, no column shows a sort.
     clearSortMark() {
-        this.grid.setSortColumns([]);
+        this.sortShown = [];
+        this.grid.setSortColumns(this.sortShown);
     }
 }
