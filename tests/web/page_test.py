@@ -107,6 +107,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.script("return performance.getEntriesByType('resource').length"), 0)
         self.assert_outputs(SAMPLE_REGLOAD, SAMPLE_SHIP)
 
+    def test_links_to_the_fleet_page_beside_it(self):
+        link = self.page.script("""
+            const links = [...document.querySelectorAll('a')];
+            return links.map((a) => [a.textContent, a.getAttribute('href'), document.getElementById('Form1').contains(a)]);""")
+        self.assertEqual(link, [["Fleet", "valdrek-fleet.html", False]])
+
     def test_lists(self):
         lists = self.page.script("""
             return ['Combo1', 'Combo2', 'Combo3'].map((name) =>
