@@ -290,27 +290,29 @@ class FleetGrid {
 
     // The rows drawn get their place for assistive technology, their cells ids
     // (the active one is the grid's aria-activedescendant) and their marks' texts.
+    // SlickGrid draws only the columns in view too, so each cell is found by its column.
     labelRendered() {
         const { top, bottom } = this.grid.getRenderedRange();
         const width = this.header.length;
         for (let row = top; row <= Math.min(bottom, this.rows.length - 1); ++row) {
             const line = this.grid.getCellNode(row, kLineColumn);
             if (!line) continue;
-            const rowNode = line.parentElement;
-            if (rowNode.dataset.labelled !== "true") {
-                rowNode.dataset.labelled = "true";
-                rowNode.setAttribute("aria-rowindex", String(row + 2));
+            if (!line.id) {
+                line.id = `fleetLine-${row}`;
                 line.setAttribute("role", "rowheader");
-                [...rowNode.children].forEach((cell, index) => {
-                    cell.setAttribute("aria-colindex", String(index + 1));
-                    if (index > 0) cell.id = `fleetCell-${row}-${index - 1}`;
-                });
+                line.setAttribute("aria-colindex", "1");
+                line.parentElement.setAttribute("aria-rowindex", String(row + 2));
             }
             setMark(line, this.marks.rows.get(row));
             for (let column = 0; column < width; ++column) {
+                const cell = this.grid.getCellNode(row, column + 1);
+                if (!cell) continue;
+                if (!cell.id) {
+                    cell.id = `fleetCell-${row}-${column}`;
+                    cell.setAttribute("aria-colindex", String(column + 2));
+                }
                 const mark = this.marks.cells.get(row * width + column);
-                const cell = rowNode.children[column + 1];
-                if (mark !== undefined || cell?.hasAttribute("title")) setMark(cell, mark);
+                if (mark !== undefined || cell.hasAttribute("title")) setMark(cell, mark);
             }
         }
         this.showActive();
