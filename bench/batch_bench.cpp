@@ -105,7 +105,7 @@ void BM_FleetSessionOpen(benchmark::State& state)
     for (auto _ : state) {
         fleet::FleetSession session;
         session.open(csv, "fleet.csv", {});
-        benchmark::DoNotOptimize(session.outcome().script.size());
+        benchmark::DoNotOptimize(session.script().size());
     }
 }
 
