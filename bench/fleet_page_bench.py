@@ -1,7 +1,7 @@
 #!/usr/bin/env /usr/bin/python3
 """The fleet page's figures in headless Chromium, beside valdrek-batch on the
 same tables: the page's size, its load, the open of a 1,000-row and a
-100,000-row table, and an edit at 1,000 rows.
+100,000-row table, and an edit at 1,000, 10,000 and 100,000 rows.
 
 Load: from the start of navigation to the page usable (a performance mark it
 sets), in a new tab of a running browser. Open: from the file input's change
@@ -185,9 +185,12 @@ def main():
             gaps = browser.execute_async_script(SCROLL)
             print(f"scrolling 100000 rows, time between frames: {summary(gaps)}, "
                   f"p95 {sorted(gaps)[int(0.95 * len(gaps))]:.1f} ms")
-            shown, framed = edit_times(page, folder / "fleet-1000.csv", edits)
-            print(f"edit at 1000 rows ({edits} edits), key to script, marks and map: {summary(shown)}, "
-                  f"to the next frame {summary(framed)}")
+            table = folder / "fleet-10000.csv"
+            table.write_text(fleet_table(10000), encoding="utf-8")
+            for rows in (1000, 10000, 100000):
+                shown, framed = edit_times(page, folder / f"fleet-{rows}.csv", edits)
+                print(f"edit at {rows} rows ({edits} edits), key to script, marks and map: {summary(shown)}, "
+                      f"to the next frame {summary(framed)}")
         finally:
             browser.quit()
 

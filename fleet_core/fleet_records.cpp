@@ -62,6 +62,9 @@ void FleetRecords::assign(
     records_.clear();
     freeIds_.clear();
     order_.clear();
+    records_.reserve(rows.size());
+    positions_.reserve(rows.size());
+    order_.reserve(rows.size());
     for (TableRow& cells : rows) {
         order_.push_back(newRecord());
         records_.back().cells = std::move(cells);
@@ -352,7 +355,7 @@ void FleetRecords::enter(Record& record)
     record.kind = RowKind::ship;
     const ShipRequest& request = ship.request();
     record.sceneName = request.sceneName;
-    record.regload = ship.texts().regload;
+    record.regload = *registrationTexts_.insert(ship.texts().regload).first;
     record.shipText = ship.texts().ship;
     // A ship text ending with its target line has no line break of its own.
     if (!record.shipText.ends_with(kLineBreak))

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace valdrek::fleet {
@@ -105,7 +106,7 @@ private:
         std::vector<HeldMessage> messages; // its own, in the batch's order
         // A ship's:
         std::string sceneName;
-        std::string regload;
+        std::string_view regload; // one of registrationTexts_
         std::string shipText; // ending in a line break
         std::uint32_t shipLines = 0;
         MapFacts map;
@@ -140,6 +141,8 @@ private:
     std::vector<std::uint32_t> positions_; // by RowId: its row
     std::vector<std::uint8_t> notable_; // by row
 
+    // Every registration text met, kept once: a few per ship type.
+    std::unordered_set<std::string, RowsByKey::Hash, std::equal_to<>> registrationTexts_;
     RowsByKey sceneNames_;
     RowsByKey registrations_;
     std::string head_; // the registrations by their first ship, and the empty line

@@ -79,6 +79,7 @@ public:
     std::size_t rowCount() const { return records_.size(); }
     const TableRow& row(std::size_t row) const { return records_.cells(row); }
     // The line each row starts on, in the text the messages name.
+    std::size_t rowNumber(std::size_t row) const { return records_.lineOf(row); }
     std::vector<std::size_t> rowNumbers() const;
     const FleetOutcome& outcome() const { return outcome_; }
 

@@ -43,12 +43,13 @@ public:
             visit(std::string_view(key), users);
     }
 
-private:
+    // For containers of strings looked up by views.
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
 
+private:
     bool before(RowId a, RowId b) const { return positions_[a] < positions_[b]; }
     void findFirst(Users& users);
     void setFirst(Users& users, RowId row);

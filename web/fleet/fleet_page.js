@@ -36,11 +36,10 @@ class FleetPage {
         this.name = null;
         this.opened = null; // the bytes and name last opened, read again when a chooser changes
         this.unsaved = false;
-        this.script = "";
         this.ships = 0;
         this.mapUrl = null;
         this.downloads = new Downloads();
-        this.scriptView = new ScriptView(byId("fleetScript"));
+        this.scriptView = new ScriptView(byId("fleetScript"), () => this.fleet.scriptText());
         this.grid = new FleetGrid(byId("fleetTable"), (row, column, text) => this.edited(row, column, text));
         this.connectOpening();
         this.connectButtons();
@@ -94,18 +93,18 @@ class FleetPage {
             this.unsaved = false;
         });
         byId("fleetSaveScript").addEventListener("click", () => {
-            this.downloads.save(`${baseName(this.name ?? kPastedName)}.txt`, this.script);
+            this.downloads.save(`${baseName(this.name ?? kPastedName)}.txt`, this.fleet.scriptText());
         });
         byId("fleetCopyAll").addEventListener("click", () => this.copyAll());
         byId("fleetSaveMap").addEventListener("click", () => {
-            this.downloads.save(`${baseName(this.name)}.svg`, this.mapOf.map);
+            this.downloads.save(`${baseName(this.name)}.svg`, this.fleet.map);
         });
     }
 
     // The copy event carries the exact text, CR LF included.
     copyAll() {
         const put = (event) => {
-            event.clipboardData.setData("text/plain", this.script);
+            event.clipboardData.setData("text/plain", this.fleet.scriptText());
             event.preventDefault();
         };
         document.addEventListener("copy", put, { once: true });
@@ -134,7 +133,7 @@ class FleetPage {
         this.name = name;
         document.title = `${name} - Valdrek fleet`;
         this.unsaved = false;
-        this.grid.setTable(opened.header, opened.rows, opened.rowNumbers);
+        this.grid.setTable(opened.header, opened.splices[0].rows, opened);
         this.show(opened);
         byId("fleetSaveTable").disabled = false;
         this.grid.element.focus({ preventScroll: true });
@@ -142,29 +141,28 @@ class FleetPage {
 
     edited(row, column, text) {
         this.unsaved = true;
-        this.show(this.fleet.setCell(row, column, text));
+        this.show(this.fleet.setCells(row, column, [[text]]));
     }
 
     // On an empty page the first ship starts a fleet with every column.
     addShip() {
-        const added = this.fleet.addShip();
+        const added = this.fleet.insertShips(this.grid.rows.length, 1);
         this.unsaved = true;
         if (this.name === null) {
             this.name = kNewFleetName;
-            this.grid.setTable(added.header, [], []);
+            this.grid.setTable(added.header, [], added);
             byId("fleetSaveTable").disabled = false;
         }
-        this.grid.addRow(added.row, added.rowNumbers);
+        this.grid.addRow(added.splices[0].rows[0], added);
         this.show(added);
     }
 
     show(update) {
-        this.script = update.script;
         this.ships = this.grid.rows.length;
-        this.scriptView.write(update.script);
+        this.scriptView.show(update.lines, (first, count) => this.fleet.scriptLines(first, count));
         // A table with an error has no script to copy or save.
-        byId("fleetCopyAll").disabled = byId("fleetSaveScript").disabled = !update.script;
-        this.grid.setRowNumbers(update.rowNumbers);
+        byId("fleetCopyAll").disabled = byId("fleetSaveScript").disabled = update.status !== 0;
+        this.grid.setLines(update);
         this.grid.setMessages(update.messages);
         this.showMessages(update.messages);
         this.showMap(update);
@@ -206,18 +204,17 @@ class FleetPage {
             note.textContent = `The map of ${this.ships} ships takes the browser many seconds to draw. `;
             const button = document.createElement("button");
             button.textContent = "Show Map";
-            button.addEventListener("click", () => this.showMapImage(update.map));
+            button.addEventListener("click", () => this.showMapImage(this.fleet.map));
             note.append(button);
             container.replaceChildren(note);
             return;
         }
-        const svg = update.map;
-        if (!svg || this.ships <= kInlineMapShips) {
-            container.innerHTML = svg;
+        if (update.status !== 0 || this.ships <= kInlineMapShips) {
+            container.innerHTML = this.fleet.map;
         } else {
             // After the grid and the script are painted, unless an edit has come since.
             requestAnimationFrame(() => setTimeout(() => {
-                if (this.mapOf === update) this.showMapImage(svg);
+                if (this.mapOf === update) this.showMapImage(this.fleet.map);
             }));
         }
     }

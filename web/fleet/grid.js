@@ -44,7 +44,7 @@ class FleetGrid {
         this.onCommit = onCommit;
         this.header = [];
         this.rows = [];
-        this.rowNumbers = [];
+        this.lines = { firstRow: 2 };
         this.marks = { cells: new Map(), rows: new Map(), columns: new Map() };
         this.active = { row: 0, column: 0 };
         this.editor = null;
@@ -63,11 +63,12 @@ class FleetGrid {
         });
     }
 
-    setTable(header, rows, rowNumbers) {
+    // lines: {rowNumbers} for each row's line in the table's text, or {firstRow} when they follow each other.
+    setTable(header, rows, lines) {
         this.cancelEdit();
         this.header = header;
         this.rows = rows;
-        this.rowNumbers = rowNumbers;
+        this.lines = lines;
         this.active = { row: 0, column: 0 };
         this.measureColumns();
         this.buildHead();
@@ -86,7 +87,7 @@ class FleetGrid {
             });
         }
         this.widths = widest.map((chars) => clamp(chars * kCharWidth + 12, 48, 260));
-        const lastLine = this.rowNumbers.length ? this.rowNumbers[this.rowNumbers.length - 1] : 1;
+        const lastLine = this.rows.length ? this.rowNumber(this.rows.length - 1) : 1;
         this.lineWidth = Math.max(String(lastLine).length * kCharWidth + 14, 44);
         this.lefts = [];
         let left = this.lineWidth;
@@ -141,8 +142,12 @@ class FleetGrid {
         this.draw();
     }
 
-    setRowNumbers(rowNumbers) {
-        this.rowNumbers = rowNumbers;
+    setLines(lines) {
+        this.lines = lines;
+    }
+
+    rowNumber(row) {
+        return this.lines.rowNumbers ? this.lines.rowNumbers[row] : this.lines.firstRow + row;
     }
 
     scheduleDraw() {
@@ -206,7 +211,7 @@ class FleetGrid {
             element.setAttribute("aria-rowindex", String(index + 2));
         }
         const [line, ...cells] = element.children;
-        const number = String(this.rowNumbers[index] ?? index + 2);
+        const number = String(this.rowNumber(index));
         if (line.textContent !== number) line.textContent = number;
         setMark(line, this.marks.rows.get(index));
         const values = this.rows[index];
@@ -315,7 +320,7 @@ class FleetGrid {
         const { row, column } = this.active;
         const editor = makeElement("input", "editor");
         editor.value = text ?? this.rows[row][column] ?? "";
-        editor.setAttribute("aria-label", `${this.header[column]}, line ${this.rowNumbers[row] ?? row + 2}`);
+        editor.setAttribute("aria-label", `${this.header[column]}, line ${this.rowNumber(row)}`);
         Object.assign(editor.style, {
             transform: `translate(${this.lefts[column]}px, ${row * kRowHeight}px)`,
             width: `${Math.max(this.widths[column], 160)}px`,
@@ -366,9 +371,9 @@ class FleetGrid {
         this.onCommit(row, column, text);
     }
 
-    addRow(cells, rowNumbers) {
+    addRow(cells, lines) {
         this.rows.push(cells);
-        this.rowNumbers = rowNumbers;
+        this.lines = lines;
         this.resize();
         this.moveTo(this.rows.length - 1, 0);
         this.element.focus({ preventScroll: true });
