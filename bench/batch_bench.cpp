@@ -95,35 +95,88 @@ void BM_HeaderOfEmptyAndRepeatedNames(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(header.size()));
 }
 
-// The fleet page's work, natively: a table opened (the map not drawn), and one
-// cell edited, running the whole batch again and drawing the map.
-void BM_FleetSessionOpen(benchmark::State& state)
+// The fleet page's work, natively: a table opened (the map not drawn), then
+// edits, each followed by what the page reads at once (the messages and the
+// script lines in view); the map is drawn only when shown.
+std::string fleetTable(std::size_t rows, bench::FleetWarnings warnings = bench::FleetWarnings::none)
 {
     std::ostringstream table;
-    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
-    const std::string csv = table.str();
+    bench::writeFleetTable(table, rows, warnings);
+    return table.str();
+}
+
+void readWhatThePageShows(const fleet::FleetSession& session, std::size_t row)
+{
+    benchmark::DoNotOptimize(session.outcome().messages.size());
+    if (const auto lines = session.shipLines(row))
+        benchmark::DoNotOptimize(session.shownScriptLines(lines->first, 40).size());
+}
+
+void BM_FleetSessionOpen(benchmark::State& state)
+{
+    const std::string csv = fleetTable(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         fleet::FleetSession session;
         session.open(csv, "fleet.csv", {});
-        benchmark::DoNotOptimize(session.outcome().script.size());
+        benchmark::DoNotOptimize(session.outcome().status);
     }
 }
 
-void BM_FleetSessionEdit(benchmark::State& state)
+// One cell typed in the middle of the fleet.
+void BM_FleetSessionEdit(benchmark::State& state, bench::FleetWarnings warnings)
 {
-    std::ostringstream table;
-    bench::writeFleetTable(table, static_cast<std::size_t>(state.range(0)), bench::FleetWarnings::none);
+    const auto rows = static_cast<std::size_t>(state.range(0));
     fleet::FleetSession session;
-    session.open(table.str(), "fleet.csv", {});
+    session.open(fleetTable(rows, warnings), "fleet.csv", {});
     int metres = 0;
     for (auto _ : state) {
-        session.setCell(0, 4, std::to_string(++metres % 1000));
-        benchmark::DoNotOptimize(session.map().size());
+        session.setCell(rows / 2, 4, std::to_string(++metres % 1000));
+        readWhatThePageShows(session, rows / 2);
     }
+}
+
+// A row operation and its undo, so the fleet stays as it was.
+void BM_FleetSessionRows(benchmark::State& state, void (*operation)(fleet::FleetSession&, std::size_t rows))
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    fleet::FleetSession session;
+    session.open(fleetTable(rows), "fleet.csv", {});
+    for (auto _ : state) {
+        operation(session, rows);
+        readWhatThePageShows(session, rows / 2);
+        session.undo();
+    }
+}
+
+void insertRow(fleet::FleetSession& session, std::size_t rows) { session.insertShips(rows / 2, 1); }
+void deleteRow(fleet::FleetSession& session, std::size_t rows) { session.deleteRows(rows / 2, 1); }
+void moveRow(fleet::FleetSession& session, std::size_t rows) { session.moveRows(rows / 2, 1, rows / 4); }
+
+// 1,000 rows of 12 cells pasted over the fleet's first rows.
+void pasteRows(fleet::FleetSession& session, std::size_t)
+{
+    std::vector<fleet::TableRow> block(1000, fleet::TableRow(12));
+    for (std::size_t row = 0; row < block.size(); ++row) {
+        fleet::TableRow& cells = block[row];
+        cells = {"tug", "Indie", "Pasted" + std::to_string(row), "Pasted ship", std::to_string(row), "0", "0", "0", "0",
+            "0", "0", "1"};
+    }
+    session.setCells(0, 0, std::move(block));
 }
 
 BENCHMARK(BM_FleetSessionOpen)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FleetSessionEdit)->Arg(1'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FleetSessionEdit, plain, bench::FleetWarnings::none)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FleetSessionEdit, sameSceneName, bench::FleetWarnings::sameSceneName)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FleetSessionRows, insert, insertRow)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FleetSessionRows, delete, deleteRow)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FleetSessionRows, move, moveRow)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FleetSessionRows, paste1000x12, pasteRows)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTable)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableWarningEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetTableSameSceneNameEveryRow)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -16,8 +16,6 @@ rows a frame, the time between frames. valdrek-batch: the whole process writing 
 and the map to files, wall time.
 
 usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS]   (defaults 5, 40)
-Until the fleet module offers the row calls, PAGE is the test page with its
-mock (build/web/valdrek-fleet-mock.html).
 """
 
 import gzip

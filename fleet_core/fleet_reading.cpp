@@ -23,7 +23,7 @@ public:
     void reportBeforeShip(Messages& messages)
     {
         for (std::size_t i = 0; i < count_; ++i)
-            messages.warning(MessageKind::blankRow, {first_ + i, {}}, "Blank row: no ship is written for it.");
+            reportBlankRow(first_ + i, messages);
         count_ = 0;
     }
 
@@ -80,8 +80,19 @@ void readFleet(TableInput& input, std::optional<char> separator, const FleetDest
                 to.map->add(fleet_map::mapShip(ship.request(), resolve(ship.request()), record->row));
         }
     }
-    if (reader.failure())
-        messages.error(MessageKind::table, {reader.failure()->row, {}}, reader.failure()->message);
+    reportTableEnd(reader.failure(), hasHeader, shipRows, messages);
+}
+
+void reportBlankRow(std::size_t row, Messages& messages)
+{
+    messages.warning(MessageKind::blankRow, {row, {}}, "Blank row: no ship is written for it.");
+}
+
+void reportTableEnd(
+    const std::optional<CsvFailure>& failure, bool hasHeader, std::size_t shipRows, Messages& messages)
+{
+    if (failure)
+        messages.error(MessageKind::table, {failure->row, {}}, failure->message);
     else if (!hasHeader)
         messages.error(MessageKind::table, {1, {}}, "The table is empty: it needs at least its header row.");
     else if (shipRows == 0)

@@ -3,14 +3,15 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "field_table.h"
-#include "fleet_form.h"
 #include "fleet_map.h"
 #include "fleet_reading.h"
+#include "row_order.h"
 #include "script_table.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <unordered_set>
 
 namespace valdrek::fleet {
 namespace {
@@ -22,41 +23,12 @@ std::unique_ptr<TableInput> decodedInput(std::string_view bytes, std::string_vie
     return takeEncoding(*input, encoding, messages) ? std::move(input) : nullptr;
 }
 
-// The messages in the order written, the place of each as given.
-class MessageList {
-public:
-    explicit MessageList(std::string name)
-        : messages_([this](const MessageLine& line) { lines_.push_back({std::string(line.text), line.place, line.isError}); },
-            false, std::move(name))
-    {
-    }
-
-    struct Line {
-        std::string text;
-        std::size_t row;
-        std::string column;
-        bool isError;
-
-        Line(std::string t, const Place& place, bool error)
-            : text(std::move(t))
-            , row(place.row)
-            , column(place.column)
-            , isError(error)
-        {
-        }
-    };
-
-    Messages& messages() { return messages_; }
-    std::vector<Line> finish()
-    {
-        messages_.finish();
-        return std::move(lines_);
-    }
-
-private:
-    std::vector<Line> lines_;
-    Messages messages_;
-};
+// Messages about the bytes opened rather than a row: their lines as written.
+Messages messagesInto(std::vector<FleetMessage>& list, std::string name)
+{
+    return Messages([&list](const MessageLine& line) { list.push_back({std::string(line.text), -1, -1, line.isError}); },
+        false, std::move(name));
+}
 
 std::string stemOf(const std::string& name)
 {
@@ -74,12 +46,46 @@ void appendRow(std::string& text, const std::vector<std::string>& cells)
     text += kTableRowEnd;
 }
 
+std::vector<std::string> everyColumn()
+{
+    std::vector<std::string> header;
+    for (const FieldDefinition& field : kFieldTable)
+        header.emplace_back(field.column);
+    return header;
+}
+
+// A row with the form's initial values under the header.
+TableRow initialRow(const std::vector<std::string>& header)
+{
+    const ShipRequest initial;
+    TableRow cells;
+    for (const std::string& column : header) {
+        const FieldDefinition* field = findField(column);
+        if (!field)
+            cells.emplace_back();
+        else if (const std::string* text = textOf(initial, *field))
+            cells.push_back(*text);
+        else
+            cells.emplace_back(*boxOf(initial, *field) ? "1" : "0");
+    }
+    return cells;
+}
+
+std::ptrdiff_t columnOf(const std::vector<std::string>& header, std::string_view name)
+{
+    const auto found = std::find(header.begin(), header.end(), name);
+    return name.empty() || found == header.end() ? -1 : found - header.begin();
+}
+
 } // namespace
+
+FleetSession::FleetSession() { writeOutcome(); }
 
 bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& options)
 {
-    MessageList ignored({});
-    const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, ignored.messages());
+    std::vector<FleetMessage> ignored;
+    Messages messages = messagesInto(ignored, {});
+    const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, messages);
     if (!input)
         return true; // the table's reading says what is wrong
     std::string_view text = input->read();
@@ -102,151 +108,299 @@ bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& opt
 void FleetSession::open(std::string_view bytes, std::string name, const OpenOptions& options)
 {
     name_ = std::move(name);
-    header_.clear();
-    rows_.clear();
-    outcome_ = {};
-    fleet_ = {};
+    history_.clear();
+    openingMessages_.clear();
+    staleScript_.clear();
+    staleLineStarts_.clear();
+    unread_ = false;
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
+    } else {
+        // A script becomes the table --to-table writes, named as Save Table names it.
+        std::string table = tableHead();
+        Messages read = messagesInto(openingMessages_, name_);
+        if (const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, read))
+            readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; }, read);
+        read.finish();
+        if (read.hasErrors()) {
+            records_.assign({}, {}, {});
+            unread_ = true;
+        } else {
+            name_ = stemOf(name_) + ".csv";
+            takeTable(table, {});
+        }
+    }
+    lastChange_ = {0, 0, records_.size(), true};
+    writeOutcome();
+}
+
+// The grid holds every record after the header, blank ones included, as the batch numbers them.
+void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
+{
+    Messages decoding = messagesInto(openingMessages_, name_);
+    const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, decoding);
+    if (!input) {
+        records_.assign({}, {}, {});
+        unread_ = true;
         return;
     }
-    // A script becomes the table --to-table writes, named as Save Table names it.
-    MessageList read(name_);
-    std::string table = tableHead();
-    if (const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, read.messages()))
-        readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; }, read.messages());
-    const bool readWhole = !read.messages().hasErrors();
-    std::vector<FleetMessage> scriptMessages;
-    for (MessageList::Line& line : read.finish())
-        scriptMessages.push_back({std::move(line.text), -1, -1, line.isError});
-    if (!readWhole) {
-        outcome_.messages = std::move(scriptMessages);
-        outcome_.status = 2;
-        return;
+    CsvReader reader(*input, separatorChoice(options.separator));
+    std::vector<std::string> header;
+    std::vector<TableRow> rows;
+    TableLines lines;
+    bool hasHeader = false;
+    while (const std::optional<CsvRecord> record = reader.next()) {
+        if (hasHeader) {
+            rows.emplace_back(record->cells.begin(), record->cells.end());
+            continue;
+        }
+        if (record->cells.empty())
+            continue;
+        hasHeader = true;
+        header.assign(record->cells.begin(), record->cells.end());
+        lines.header = record->row;
+        lines.firstRow = record->row + 1;
+        for (const std::string& cell : header)
+            lines.firstRow += countLineBreaks(cell);
     }
-    name_ = stemOf(name_) + ".csv";
-    takeTable(table, {});
-    outcome_.messages.insert(outcome_.messages.begin(), std::make_move_iterator(scriptMessages.begin()),
-        std::make_move_iterator(scriptMessages.end()));
+    records_.assign(std::move(header), std::move(rows), lines, reader.failure());
 }
 
 void FleetSession::setCell(std::size_t row, std::size_t column, std::string text)
 {
-    if (row >= rows_.size())
+    if (row >= rowCount())
         return;
-    std::vector<std::string>& cells = rows_[row];
-    if (column >= cells.size())
-        cells.resize(column + 1);
-    cells[column] = std::move(text);
-    runEdited();
+    std::vector<TableRow> block(1);
+    block[0].push_back(std::move(text));
+    setCells(row, column, std::move(block));
 }
 
-void FleetSession::addShip()
+void FleetSession::setCells(std::size_t row, std::size_t column, std::vector<TableRow> block)
 {
-    if (header_.empty()) {
-        for (const FieldDefinition& field : kFieldTable)
-            header_.emplace_back(field.column);
+    row = std::min(row, rowCount());
+    const std::size_t kept = std::min(block.size(), rowCount() - row);
+    std::vector<TableRow> changed(block.size());
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        TableRow& cells = changed[i];
+        cells = i < kept ? records_.cells(row + i) : TableRow(header().size());
+        if (cells.size() < column + block[i].size())
+            cells.resize(column + block[i].size());
+        std::move(block[i].begin(), block[i].end(), cells.begin() + static_cast<std::ptrdiff_t>(column));
     }
-    const ShipRequest initial;
-    std::vector<std::string>& cells = rows_.emplace_back();
-    for (const std::string& column : header_) {
-        const FieldDefinition* field = findField(column);
-        if (!field)
-            cells.emplace_back();
-        else if (const std::string* text = textOf(initial, *field))
-            cells.push_back(*text);
-        else
-            cells.emplace_back(*boxOf(initial, *field) ? "1" : "0");
-    }
-    runEdited();
+    std::vector<FleetChange> changes;
+    std::vector<TableRow> added(std::make_move_iterator(changed.begin() + static_cast<std::ptrdiff_t>(kept)),
+        std::make_move_iterator(changed.end()));
+    changed.resize(kept);
+    if (!changed.empty())
+        changes.push_back(SetRows{row, std::move(changed)});
+    if (!added.empty())
+        changes.push_back(InsertRows{rowCount(), std::move(added)});
+    edit(std::move(changes));
 }
 
-std::string FleetSession::tableText() const { return tableText(nullptr); }
+void FleetSession::insertRows(std::size_t at, std::vector<TableRow> rows)
+{
+    std::vector<FleetChange> changes;
+    changes.push_back(InsertRows{std::min(at, rowCount()), std::move(rows)});
+    edit(std::move(changes));
+}
+
+void FleetSession::insertShips(std::size_t at, std::size_t count)
+{
+    std::vector<FleetChange> changes;
+    std::vector<std::string> header = records_.header();
+    if (header.empty()) {
+        header = everyColumn();
+        changes.push_back(SetHeader{header});
+    }
+    changes.push_back(InsertRows{std::min(at, rowCount()), std::vector<TableRow>(count, initialRow(header))});
+    edit(std::move(changes));
+}
+
+void FleetSession::duplicateRows(std::size_t first, std::size_t count)
+{
+    count = std::min(count, rowCount() - std::min(first, rowCount()));
+    const std::ptrdiff_t nameColumn = columnOf(header(), "sceneName");
+    std::unordered_set<std::string> given;
+    const auto taken = [&](std::string_view name) {
+        return records_.hasSceneName(name) || given.contains(std::string(name));
+    };
+    std::vector<TableRow> copies;
+    for (std::size_t row = first; row < first + count; ++row) {
+        TableRow copy = records_.cells(row);
+        if (nameColumn >= 0 && static_cast<std::size_t>(nameColumn) < copy.size()) {
+            std::string& name = copy[static_cast<std::size_t>(nameColumn)];
+            name = freeName(name, taken);
+            given.insert(name);
+        }
+        copies.push_back(std::move(copy));
+    }
+    insertRows(first + count, std::move(copies));
+}
+
+void FleetSession::deleteRows(std::size_t first, std::size_t count)
+{
+    first = std::min(first, rowCount());
+    std::vector<FleetChange> changes;
+    changes.push_back(EraseRows{first, std::min(count, rowCount() - first)});
+    edit(std::move(changes));
+}
+
+void FleetSession::moveRows(std::size_t first, std::size_t count, std::size_t to)
+{
+    if (first >= rowCount())
+        return;
+    count = std::min(count, rowCount() - first);
+    std::vector<FleetChange> changes;
+    changes.push_back(MoveRows{first, count, std::min(to, rowCount() - count)});
+    edit(std::move(changes));
+}
+
+void FleetSession::sortRows(std::size_t column, bool descending)
+{
+    const auto cell = [&](std::size_t row) -> std::string_view {
+        const TableRow& cells = records_.cells(row);
+        return column < cells.size() ? std::string_view(cells[column]) : std::string_view{};
+    };
+    std::vector<FleetChange> changes;
+    changes.push_back(ReorderRows{sortedRows(rowCount(), cell, descending)});
+    edit(std::move(changes));
+}
+
+void FleetSession::setHeaderCell(std::size_t column, std::string text)
+{
+    std::vector<std::string> header = records_.header();
+    if (column >= header.size())
+        return;
+    header[column] = std::move(text);
+    std::vector<FleetChange> changes;
+    changes.push_back(SetHeader{std::move(header)});
+    edit(std::move(changes));
+}
+
+void FleetSession::edit(std::vector<FleetChange> changes)
+{
+    const bool hadErrors = hasErrors();
+    stepped(history_.run(records_, std::move(changes)), Step::edit, hadErrors);
+}
+
+bool FleetSession::undo()
+{
+    const bool hadErrors = hasErrors();
+    const std::optional<RowSplice> splice = history_.undo(records_);
+    if (splice)
+        stepped(*splice, Step::undo, hadErrors);
+    return splice.has_value();
+}
+
+bool FleetSession::redo()
+{
+    const bool hadErrors = hasErrors();
+    const std::optional<RowSplice> splice = history_.redo(records_);
+    if (splice)
+        stepped(*splice, Step::redo, hadErrors);
+    return splice.has_value();
+}
+
+void FleetSession::stepped(const RowSplice& splice, Step step, bool hadErrors)
+{
+    openingMessages_.clear();
+    unread_ = false;
+    if (!records_.hasErrors()) {
+        staleScript_.clear();
+        staleLineStarts_.clear();
+    } else if (!hadErrors) {
+        // Back over the step for the script it replaced, which stays shown until the error is mended.
+        step == Step::undo ? history_.redo(records_) : history_.undo(records_);
+        staleScript_ = records_.scriptText();
+        step == Step::undo ? history_.undo(records_) : history_.redo(records_);
+        staleLineStarts_.assign(1, 0);
+        for (std::size_t at = staleScript_.find(kLineBreak); at != std::string::npos;
+             at = staleScript_.find(kLineBreak, at + kLineBreak.size()))
+            staleLineStarts_.push_back(at + kLineBreak.size());
+        staleLineStarts_.pop_back(); // the script ends in a line break
+    }
+    lastChange_ = splice;
+    writeOutcome();
+}
+
+void FleetSession::writeOutcome()
+{
+    FleetOutcome outcome;
+    outcome.messages = openingMessages_;
+    if (!unread_) {
+        const std::vector<std::string>& header = records_.header();
+        Messages messages(
+            [&](const MessageLine& line) {
+                std::ptrdiff_t row = -1;
+                if (line.place.row != 0) {
+                    if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
+                        row = static_cast<std::ptrdiff_t>(*at);
+                }
+                outcome.messages.push_back(
+                    {std::string(line.text), row, columnOf(header, line.place.column), line.isError});
+            },
+            false, name_);
+        records_.writeMessages(messages);
+        messages.finish();
+    }
+    outcome.status = std::any_of(outcome.messages.begin(), outcome.messages.end(),
+                         [](const FleetMessage& message) { return message.isError; })
+        ? 2
+        : 0;
+    outcome_ = std::move(outcome);
+}
+
+std::vector<std::size_t> FleetSession::rowNumbers() const
+{
+    std::vector<std::size_t> numbers(rowCount());
+    for (std::size_t row = 0; row < numbers.size(); ++row)
+        numbers[row] = records_.lineOf(row);
+    return numbers;
+}
+
+std::string FleetSession::script() const { return outcome_.status == 0 ? records_.scriptText() : std::string(); }
 
 std::string FleetSession::map() const
 {
     std::string map;
     if (outcome_.status == 0)
-        fleet_map::writeFleetMap(fleet_, [&map](std::string_view piece) { map += piece; });
+        fleet_map::writeFleetMap(records_.mapFleet(), [&map](std::string_view piece) { map += piece; });
     return map;
 }
 
-std::string FleetSession::tableText(std::vector<std::size_t>* rowNumbers) const
+std::string FleetSession::tableText() const
 {
     std::string text(kTableByteOrderMark);
-    appendRow(text, header_);
-    std::size_t line = countLineBreaks(text); // the header row's last line
-    for (const std::vector<std::string>& cells : rows_) {
-        const std::size_t begin = text.size();
-        appendRow(text, cells);
-        if (rowNumbers)
-            rowNumbers->push_back(++line);
-        line += countLineBreaks(std::string_view(text).substr(begin)) - 1;
-    }
+    appendRow(text, records_.header());
+    for (std::size_t row = 0; row < rowCount(); ++row)
+        appendRow(text, records_.cells(row));
     return text;
 }
 
-// The grid holds every record after the header, blank ones included, as the
-// batch numbers them; then the batch runs on the same text.
-void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
+std::size_t FleetSession::shownScriptLineCount() const
 {
-    std::vector<std::size_t> rowNumbers;
-    MessageList ignored({});
-    if (const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, ignored.messages())) {
-        CsvReader reader(*input, separatorChoice(options.separator));
-        bool hasHeader = false;
-        while (const std::optional<CsvRecord> record = reader.next()) {
-            if (!hasHeader) {
-                hasHeader = !record->cells.empty();
-                if (hasHeader)
-                    header_.assign(record->cells.begin(), record->cells.end());
-                continue;
-            }
-            rows_.emplace_back(record->cells.begin(), record->cells.end());
-            rowNumbers.push_back(record->row);
-        }
-    }
-    convert(text, options, std::move(rowNumbers));
+    return outcome_.status == 0 ? records_.scriptLineCount() : staleLineStarts_.size();
 }
 
-void FleetSession::runEdited()
+std::vector<std::string_view> FleetSession::shownScriptLines(std::size_t first, std::size_t count) const
 {
-    std::vector<std::size_t> rowNumbers;
-    const std::string text = tableText(&rowNumbers);
-    convert(text, {}, std::move(rowNumbers));
+    if (outcome_.status == 0)
+        return records_.scriptLines(first, count);
+    std::vector<std::string_view> lines;
+    const std::string_view script = staleScript_;
+    for (std::size_t line = first; line < std::min(first + count, staleLineStarts_.size()); ++line) {
+        const std::size_t begin = staleLineStarts_[line];
+        lines.push_back(script.substr(begin, script.find(kLineBreak, begin) - begin));
+    }
+    return lines;
 }
 
-void FleetSession::convert(std::string_view text, const OpenOptions& options, std::vector<std::size_t> rowNumbers)
+std::optional<std::pair<std::size_t, std::size_t>> FleetSession::shipLines(std::size_t row) const
 {
-    MessageList list(name_);
-    Messages& messages = list.messages();
-    std::string ships;
-    ScriptWriter writer([&ships](std::string_view piece) {
-        ships += piece;
-        return true;
-    });
-    fleet_ = {};
-    if (const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, messages))
-        readFleet(*input, options.separator, {&writer, &fleet_}, messages);
-
-    FleetOutcome outcome;
-    outcome.status = messages.hasErrors() ? 2 : 0;
-    if (outcome.status == 0) {
-        writer.finishShipsAndTakeWriteError();
-        outcome.script = writer.head() + ships;
-    }
-    for (MessageList::Line& line : list.finish()) {
-        std::ptrdiff_t row = -1;
-        if (line.row != 0) {
-            const auto after = std::upper_bound(rowNumbers.begin(), rowNumbers.end(), line.row);
-            row = after - rowNumbers.begin() - 1;
-        }
-        const auto column = std::find(header_.begin(), header_.end(), line.column);
-        outcome.messages.push_back({std::move(line.text), row,
-            line.column.empty() || column == header_.end() ? -1 : column - header_.begin(), line.isError});
-    }
-    outcome.rowNumbers = std::move(rowNumbers);
-    outcome_ = std::move(outcome);
+    if (outcome_.status != 0 || row >= rowCount())
+        return std::nullopt;
+    return records_.shipLines(row);
 }
 
 } // namespace valdrek::fleet

@@ -50,22 +50,37 @@ Messages::Messages(MessageOut out, bool strict, std::string tableName)
 {
 }
 
+Messages::Messages(MessageHold hold)
+    : hold_(std::move(hold))
+    , strict_(false)
+{
+}
+
 void Messages::warning(MessageKind kind, const Place& place, std::string_view text)
 {
     if (isShownOnceCounted(kind, strict_))
-        write(tableName_, place, strict_, text);
+        write(kind, tableName_, place, strict_, text);
 }
 
 void Messages::error(MessageKind kind, const Place& place, std::string_view text)
 {
     if (isShownOnceCounted(kind, true))
-        write(tableName_, place, true, text);
+        write(kind, tableName_, place, true, text);
+}
+
+void Messages::add(const HeldMessage& message, std::size_t row)
+{
+    const Place place{row, message.column};
+    if (message.isError)
+        error(message.kind, place, message.text);
+    else
+        warning(message.kind, place, message.text);
 }
 
 void Messages::fileError(std::string_view file, std::string_view text)
 {
     if (isShownOnceCounted(MessageKind::file, true))
-        write(file, {}, true, text);
+        write(MessageKind::file, file, {}, true, text);
 }
 
 bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
@@ -73,11 +88,15 @@ bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
     hasErrors_ = hasErrors_ || isError;
     const std::size_t k = index(kind);
     kindIsError_[k] = kindIsError_[k] || isError;
-    return counts_[k]++ < kShownPerKind;
+    return counts_[k]++ < kShownPerKind || hold_;
 }
 
-void Messages::write(std::string_view file, const Place& place, bool isError, std::string_view text)
+void Messages::write(MessageKind kind, std::string_view file, const Place& place, bool isError, std::string_view text)
 {
+    if (hold_) {
+        hold_({kind, std::string(place.column), isError, std::string(text)});
+        return;
+    }
     line_ = kProgram;
     if (!file.empty()) {
         line_ += file;

@@ -49,12 +49,24 @@ struct MessageLine {
 };
 using MessageOut = std::function<void(const MessageLine& line)>;
 
+// A message kept before it is written out, with no row: the fleet's records
+// keep each row's messages, and write them where the row stands then.
+struct HeldMessage {
+    MessageKind kind;
+    std::string column;
+    bool isError;
+    std::string text;
+};
+using MessageHold = std::function<void(HeldMessage message)>;
+
 // The program's messages in GNU form, one line each:
 //   valdrek-batch: fleet.csv:7: coordX: warning: A comma splits the script line: use a point: 1.5.
 // With strict set, every warning counts and is written as an error.
 class Messages {
 public:
     Messages(MessageOut out, bool strict, std::string tableName);
+    // Every message to `hold`, none left out, as it is about to be written.
+    explicit Messages(MessageHold hold);
     Messages(const Messages&) = delete;
     Messages& operator=(const Messages&) = delete;
 
@@ -65,13 +77,15 @@ public:
     template <std::invocable MakeText> void warning(MessageKind kind, const Place& place, MakeText makeText)
     {
         if (isShownOnceCounted(kind, strict_))
-            write(tableName_, place, strict_, makeText());
+            write(kind, tableName_, place, strict_, makeText());
     }
     template <std::invocable MakeText> void error(MessageKind kind, const Place& place, MakeText makeText)
     {
         if (isShownOnceCounted(kind, true))
-            write(tableName_, place, true, makeText());
+            write(kind, tableName_, place, true, makeText());
     }
+    // A held message, written as if it came now from `row`.
+    void add(const HeldMessage& message, std::size_t row);
     // About a file other than the table, such as the output; empty: about none.
     void fileError(std::string_view file, std::string_view text);
 
@@ -88,9 +102,10 @@ private:
 
     // Whether the message is still shown.
     bool isShownOnceCounted(MessageKind kind, bool isError);
-    void write(std::string_view file, const Place& place, bool isError, std::string_view text);
+    void write(MessageKind kind, std::string_view file, const Place& place, bool isError, std::string_view text);
 
     MessageOut out_;
+    MessageHold hold_;
     bool strict_;
     std::string tableName_;
     bool hasErrors_ = false;

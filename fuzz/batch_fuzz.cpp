@@ -216,7 +216,7 @@ void checkFleetPageAgrees(const Run& run, const Outcome& outcome)
     for (const fleet::FleetMessage& message : session.outcome().messages)
         (messages += message.text) += '\n';
     const std::string& script = writesFile(run.output) ? outcome.target.value_or("") : outcome.out;
-    const bool sameScript = outcome.status != 0 || session.outcome().script == script;
+    const bool sameScript = outcome.status != 0 || session.script() == script;
     expect(session.outcome().status == outcome.status && sameScript && messages == outcome.err,
         "the fleet page gives the program's status, script and messages", run, outcome);
 }

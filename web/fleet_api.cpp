@@ -1,34 +1,49 @@
-// The fleet page's calls into the batch: one FleetSession, opened from the
-// bytes of a dropped, picked or pasted file, then edited cell by cell. Texts
-// cross as UTF-8 in the module's memory; each call answers with what the
-// batch made of the table, as JSON, and the script and the map as they are.
+// The fleet page's calls into the fleet core: one FleetSession, opened from
+// the bytes of a dropped, picked or pasted file, then edited. Texts cross as
+// UTF-8 in the module's memory. Each edit answers with what changed in the
+// rows (one splice) and what the batch says now, as JSON; the script is read
+// a screenful of lines at a time, so an edit costs the page what it changed.
 
-#include "field_table.h"
 #include "fleet_session.h"
 #include "json_text.h"
 #include "module_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace valdrek::web {
 namespace {
 
-// Read by the page as consecutive 32-bit words.
-struct FleetAnswer {
-    Text json; // {"header", "rows" (when they changed), "messages", "rowNumbers", "status"}
-    Text script;
-};
-static_assert(sizeof(FleetAnswer) == 4 * sizeof(std::uint32_t), "fleet_module.js reads 4 words");
-
 fleet::FleetSession session;
 std::string input;
 std::string json;
-std::string tableText;
-std::string map;
-FleetAnswer answer;
+std::string text;
 Text textAnswer;
+
+// Rows sent by the page: for each row its cell count, then each cell's byte
+// count and bytes, the counts as 32-bit words.
+std::vector<fleet::TableRow> rowsOf(std::string_view bytes)
+{
+    std::size_t at = 0;
+    const auto word = [&] {
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        at += sizeof value;
+        return value;
+    };
+    std::vector<fleet::TableRow> rows;
+    while (at < bytes.size()) {
+        fleet::TableRow& cells = rows.emplace_back(word());
+        for (std::string& cell : cells) {
+            const std::uint32_t size = word();
+            cell.assign(bytes.substr(at, size));
+            at += size;
+        }
+    }
+    return rows;
+}
 
 void writeCells(JsonWriter& out, const std::vector<std::string>& cells)
 {
@@ -38,27 +53,40 @@ void writeCells(JsonWriter& out, const std::vector<std::string>& cells)
     out.close(']');
 }
 
-enum class Rows { none, all, last };
-
-const FleetAnswer* answerWith(Rows rows)
+// {"splice": [at, removed, [rows inserted]], "header"?, "rowNumbers"? | "firstRow",
+//  "messages", "status", "lines", "stale", "undo", "redo", "changedRow"}
+const Text* answer()
 {
-    const fleet::FleetOutcome& outcome = session.outcome();
+    const fleet::RowSplice& splice = session.lastChange();
     JsonWriter out;
     out.open('{');
-    if (rows != Rows::none) {
+    out.key("splice");
+    out.open('[');
+    out.number(static_cast<int>(splice.at));
+    out.number(static_cast<int>(splice.removed));
+    out.open('[');
+    for (std::size_t row = splice.at; row < splice.at + splice.inserted; ++row)
+        writeCells(out, session.row(row));
+    out.close(']');
+    out.close(']');
+    if (splice.header) {
         out.key("header");
         writeCells(out, session.header());
     }
-    if (rows == Rows::all) {
-        out.key("rows");
+    // Rows follow each other line by line unless a cell holds a line break.
+    const std::size_t rows = session.rowCount();
+    const std::size_t first = rows ? session.rowNumber(0) : 2;
+    if (rows == 0 || session.rowNumber(rows - 1) == first + rows - 1) {
+        out.key("firstRow");
+        out.number(static_cast<int>(first));
+    } else {
+        out.key("rowNumbers");
         out.open('[');
-        for (const std::vector<std::string>& row : session.rows())
-            writeCells(out, row);
+        for (const std::size_t number : session.rowNumbers())
+            out.number(static_cast<int>(number));
         out.close(']');
-    } else if (rows == Rows::last) {
-        out.key("row");
-        writeCells(out, session.rows().back());
     }
+    const fleet::FleetOutcome& outcome = session.outcome();
     out.key("messages");
     out.open('[');
     for (const fleet::FleetMessage& message : outcome.messages) {
@@ -70,17 +98,29 @@ const FleetAnswer* answerWith(Rows rows)
         out.close(']');
     }
     out.close(']');
-    out.key("rowNumbers");
-    out.open('[');
-    for (const std::size_t row : outcome.rowNumbers)
-        out.number(static_cast<int>(row));
-    out.close(']');
     out.key("status");
     out.number(outcome.status);
+    out.key("lines");
+    out.number(static_cast<int>(session.shownScriptLineCount()));
+    out.key("stale");
+    out.boolean(session.scriptIsStale());
+    out.key("undo");
+    out.boolean(session.canUndo());
+    out.key("redo");
+    out.boolean(session.canRedo());
+    out.key("changedRow");
+    out.number(splice.inserted > 0 ? static_cast<int>(splice.at) : -1);
     out.close('}');
     json = std::move(out.out());
-    answer = {view(json), view(outcome.script)};
-    return &answer;
+    textAnswer = view(json);
+    return &textAnswer;
+}
+
+const Text* textOf(std::string value)
+{
+    text = std::move(value);
+    textAnswer = view(text);
+    return &textAnswer;
 }
 
 } // namespace
@@ -91,7 +131,7 @@ using namespace valdrek::web;
 
 extern "C" {
 
-// Room for the UTF-8 bytes (or, to open, the file's bytes) the next call carries.
+// Room for the bytes the next call carries: a file, a cell's text, rows.
 char* valdrek_fleet_buffer(std::uint32_t size)
 {
     input.resize(size);
@@ -100,7 +140,7 @@ char* valdrek_fleet_buffer(std::uint32_t size)
 
 // The buffer holds the file's bytes, its name, then the encoding's name.
 // A separator of 0 leaves it to the header row.
-const FleetAnswer* valdrek_fleet_open(
+const Text* valdrek_fleet_open(
     std::uint32_t bytesSize, std::uint32_t nameSize, std::uint32_t encodingSize, std::uint32_t separator)
 {
     const std::string_view all(input);
@@ -108,34 +148,89 @@ const FleetAnswer* valdrek_fleet_open(
         separator == 0 ? std::nullopt : std::optional<char>(static_cast<char>(separator))};
     session.open(all.substr(0, bytesSize), std::string(all.substr(bytesSize, nameSize)), options);
     input = std::string();
-    return answerWith(Rows::all);
+    return answer();
 }
 
-const FleetAnswer* valdrek_fleet_set_cell(std::uint32_t row, std::uint32_t column)
+// The buffer holds the rows (rowsOf) to write from the cell on.
+const Text* valdrek_fleet_set_cells(std::uint32_t row, std::uint32_t column)
 {
-    session.setCell(row, column, input);
-    return answerWith(Rows::none);
+    session.setCells(row, column, rowsOf(input));
+    return answer();
 }
 
-const FleetAnswer* valdrek_fleet_add_ship()
+const Text* valdrek_fleet_insert_rows(std::uint32_t at)
 {
-    session.addShip();
-    return answerWith(Rows::last);
+    session.insertRows(at, rowsOf(input));
+    return answer();
 }
 
-const Text* valdrek_fleet_table_text()
+const Text* valdrek_fleet_insert_ships(std::uint32_t at, std::uint32_t count)
 {
-    tableText = session.tableText();
-    textAnswer = view(tableText);
-    return &textAnswer;
+    session.insertShips(at, count);
+    return answer();
 }
+
+const Text* valdrek_fleet_duplicate_rows(std::uint32_t first, std::uint32_t count)
+{
+    session.duplicateRows(first, count);
+    return answer();
+}
+
+const Text* valdrek_fleet_delete_rows(std::uint32_t first, std::uint32_t count)
+{
+    session.deleteRows(first, count);
+    return answer();
+}
+
+const Text* valdrek_fleet_move_rows(std::uint32_t first, std::uint32_t count, std::uint32_t to)
+{
+    session.moveRows(first, count, to);
+    return answer();
+}
+
+const Text* valdrek_fleet_sort_rows(std::uint32_t column, std::uint32_t descending)
+{
+    session.sortRows(column, descending != 0);
+    return answer();
+}
+
+// The buffer holds the column's new name.
+const Text* valdrek_fleet_set_header(std::uint32_t column)
+{
+    session.setHeaderCell(column, input);
+    return answer();
+}
+
+// Null when there is nothing to undo or redo.
+const Text* valdrek_fleet_undo() { return session.undo() ? answer() : nullptr; }
+const Text* valdrek_fleet_redo() { return session.redo() ? answer() : nullptr; }
+
+// The lines shown, joined by LF.
+const Text* valdrek_fleet_script_lines(std::uint32_t first, std::uint32_t count)
+{
+    std::string lines;
+    for (const std::string_view line : session.shownScriptLines(first, count)) {
+        lines += line;
+        lines += '\n';
+    }
+    return textOf(std::move(lines));
+}
+
+// [first, past the last] line of the row's ship text, or [0, 0].
+const std::uint32_t* valdrek_fleet_ship_lines(std::uint32_t row)
+{
+    static std::uint32_t lines[2];
+    const auto range = session.shipLines(row);
+    lines[0] = range ? static_cast<std::uint32_t>(range->first) : 0;
+    lines[1] = range ? static_cast<std::uint32_t>(range->second) : 0;
+    return lines;
+}
+
+const Text* valdrek_fleet_script_text() { return textOf(session.script()); }
+
+const Text* valdrek_fleet_table_text() { return textOf(session.tableText()); }
 
 // Drawn when the page asks: a large fleet's map costs more than the rest.
-const Text* valdrek_fleet_map()
-{
-    map = session.map();
-    textAnswer = view(map);
-    return &textAnswer;
-}
+const Text* valdrek_fleet_map() { return textOf(session.map()); }
 
 } // extern "C"

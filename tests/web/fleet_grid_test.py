@@ -357,27 +357,28 @@ class FleetGridTest(unittest.TestCase):
     def test_a_column_renamed_into_an_error_keeps_the_last_script_out_of_date(self):
         page = self.page
         before = page.copy_all()
-        self.click_header("coordZ", clicks=2)
+        self.click_header("coordZ", clicks=2)  # a double click renames, as F2 edits a cell
         page.key("a", CTRL)
-        self.type_text("depth")
+        self.type_text("coordY")
         page.key("Enter")
-        header = page.script("""
-            const h = [...document.querySelectorAll('#fleetTable [role=columnheader]')]
-                .find((e) => e.textContent === 'depth');
-            return h && [h.className.includes('marked') && h.className.includes('error'), h.title,
-                         h.getAttribute('aria-description')];""")
-        self.assertTrue(header[0])
-        self.assertIn("depth", header[1])
-        self.assertEqual(header[1], header[2])
+        marks = page.script("""
+            return [...document.querySelectorAll('#fleetTable [role=columnheader].marked.error')]
+                .map((h) => [h.textContent, h.title, h.getAttribute('aria-description')]);""")
+        self.assertEqual(len(marks), 1)
+        name, title, description = marks[0]
+        self.assertEqual(name, "coordY")
+        self.assertTrue(title.endswith("coordY: error: The column is named twice: keep one."), title)
+        self.assertEqual(description, title)
         for button in ("fleetCopyAll", "fleetSaveScript", "fleetSaveMap"):
             self.assertFalse(self.enabled(button), button)
         self.assertIn("out of date", page.status())
         self.assertTrue(page.element("fleetStale").is_displayed())
-        self.assertIn(header[1].split("\n")[0], page.element("fleetStale").text)
+        self.assertIn(title, page.element("fleetStale").text)
         # The last good script still shown (the view's text without its last empty lines).
         self.assertEqual(page.element("fleetScript").text.replace("\n", "\r\n"), before.rstrip("\r\n"))
         page.key("z", CTRL)
         self.assertFalse(page.element("fleetStale").is_displayed())
+        self.assertEqual(self.page.script("return document.querySelectorAll('#fleetTable .marked').length"), 0)
         self.assertEqual(page.copy_all(), before)
 
     def test_the_script_follows_the_edited_ship_and_columns_fit(self):

@@ -39,26 +39,48 @@ async function openFleetModule() {
         },
     };
     const module = await openGzippedModule(kFleetModuleBase64, env);
-    const { api, words, text } = module;
+    const { api, words, textAt } = module;
 
+    // Rows for the module: each row's cell count, then each cell's byte count and bytes.
+    const rowBytes = (rows) => {
+        const cells = rows.map((row) => row.map((cell) => utf8.encode(cell)));
+        const size = cells.reduce((sum, row) => row.reduce((rowSum, cell) => rowSum + 4 + cell.length, sum + 4), 0);
+        const bytes = new Uint8Array(size);
+        const view = new DataView(bytes.buffer);
+        let at = 0;
+        for (const row of cells) {
+            view.setUint32(at, row.length, true);
+            at += 4;
+            for (const cell of row) {
+                view.setUint32(at, cell.length, true);
+                bytes.set(cell, at + 4);
+                at += 4 + cell.length;
+            }
+        }
+        return bytes;
+    };
     const answerAt = (address) => {
-        const w = words(address, 4);
-        const json = JSON.parse(text(w[0], w[1]));
+        if (!address) return null;
+        const json = JSON.parse(textAt(address));
+        const [at, remove, rows] = json.splice;
         return {
+            splices: [{ at, remove, rows }],
             header: json.header,
-            rows: json.rows,
-            row: json.row,
-            messages: json.messages.map(([message, row, column, error]) => ({ text: message, row, column, error })),
+            // Each row's line in the table's text.
             rowNumbers: json.rowNumbers,
+            firstRow: json.firstRow,
+            messages: json.messages.map(([message, row, column, error]) => ({ text: message, row, column, error })),
             status: json.status,
-            script: text(w[2], w[3]),
-            // Drawn when read, for the fleet as it is then: a large fleet's
-            // map costs more than all the rest.
-            get map() {
-                const [data, size] = words(api.valdrek_fleet_map(), 2);
-                return text(data, size);
-            },
+            lines: json.lines,
+            stale: json.stale,
+            undo: json.undo,
+            redo: json.redo,
+            changedRow: json.changedRow,
         };
+    };
+    const withRows = (rows, call) => {
+        module.send(rowBytes(rows), api.valdrek_fleet_buffer);
+        return answerAt(call());
     };
     return {
         // bytes: a Uint8Array; name: the file's name in messages;
@@ -74,18 +96,40 @@ async function openFleetModule() {
             const code = separator ? separator.charCodeAt(0) : 0;
             return answerAt(api.valdrek_fleet_open(bytes.length, nameBytes.length, encodingBytes.length, code));
         },
-        setCell(row, column, value) {
-            module.send(value, api.valdrek_fleet_buffer);
-            return answerAt(api.valdrek_fleet_set_cell(row, column));
+        // Each edit is one step of the module's undo history; block and rows are arrays of rows of texts.
+        setCells: (row, column, block) => withRows(block, () => api.valdrek_fleet_set_cells(row, column)),
+        insertRows: (at, rows) => withRows(rows, () => api.valdrek_fleet_insert_rows(at)),
+        insertShips: (at, count) => answerAt(api.valdrek_fleet_insert_ships(at, count)),
+        duplicateRows: (first, count) => answerAt(api.valdrek_fleet_duplicate_rows(first, count)),
+        deleteRows: (first, count) => answerAt(api.valdrek_fleet_delete_rows(first, count)),
+        moveRows: (first, count, to) => answerAt(api.valdrek_fleet_move_rows(first, count, to)),
+        sortRows: (column, descending) => answerAt(api.valdrek_fleet_sort_rows(column, descending ? 1 : 0)),
+        setHeader(column, name) {
+            module.send(name, api.valdrek_fleet_buffer);
+            return answerAt(api.valdrek_fleet_set_header(column));
         },
-        // A row with the form's initial values: {row, header, ...}.
-        addShip() {
-            return answerAt(api.valdrek_fleet_add_ship());
+        undo: () => answerAt(api.valdrek_fleet_undo()),
+        redo: () => answerAt(api.valdrek_fleet_redo()),
+        // The script's lines as shown (the last good ones while stale), without line breaks.
+        scriptLines(first, count) {
+            const lines = textAt(api.valdrek_fleet_script_lines(first, count));
+            return lines ? lines.slice(0, -1).split("\n") : [];
+        },
+        // The whole script with its CR LF, for Copy All and Save Script.
+        scriptText: () => textAt(api.valdrek_fleet_script_text()),
+        // [first, past the last] line of the row's ship text, or null.
+        shipLines(row) {
+            const [first, last] = words(api.valdrek_fleet_ship_lines(row), 2);
+            return last > first ? [first, last] : null;
         },
         // The table's bytes as Save Table writes them, byte-order mark first.
         tableBytes() {
             const [data, size] = words(api.valdrek_fleet_table_text(), 2);
             return module.memory(data, size).slice();
+        },
+        // Drawn when read: a large fleet's map costs more than all the rest.
+        get map() {
+            return textAt(api.valdrek_fleet_map());
         },
     };
 }

@@ -415,6 +415,8 @@ class FleetPage {
     // -- what an answer shows
 
     show(answer) {
+        // Out of date only where a good script came before.
+        answer = { ...answer, stale: answer.stale && answer.lines > 0 };
         this.lines = answer.lines;
         this.stale = answer.stale;
         this.status = answer.status;
@@ -432,7 +434,7 @@ class FleetPage {
         this.showStatus();
         if (answer.changedRow >= 0) {
             const lines = this.fleet.shipLines(answer.changedRow);
-            if (lines) this.scriptView.follow(lines[0], lines[1]);
+            if (lines) this.scriptView.reveal(lines[0], lines[1]);
         }
     }
 

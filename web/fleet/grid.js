@@ -56,7 +56,8 @@ class FleetGrid {
         this.actions = actions;
         this.header = [];
         this.rows = [];
-        this.rowNumbers = null;
+        this.rowNumbers = null; // each row's line, where they do not follow each other
+        this.firstRow = 2; // row 0's line, where they do
         this.widths = [];
         this.marks = { cells: new Map(), rows: new Map(), columns: new Map() };
         this.anchor = null; // the selection's fixed corner; the active cell is the other
@@ -174,13 +175,13 @@ class FleetGrid {
         const before = this.rows.length;
         if (answer.header) this.header = answer.header;
         applySplices(this.rows, answer.splices);
-        if (answer.rowNumbers) this.rowNumbers = answer.rowNumbers;
-        else if (answer.splices.some((splice) => splice.rows.length !== splice.remove)) this.rowNumbers = null;
+        this.rowNumbers = answer.rowNumbers ?? null;
+        this.firstRow = answer.firstRow ?? this.firstRow;
         const widened = this.measureColumns(opened || answer.header ? null : answer.splices);
         if (answer.header || widened || opened) this.setColumns();
         this.setMessages(answer.messages);
         this.grid.updateRowCount();
-        if (this.rows.length !== before || answer.rowNumbers || !answer.splices.length) {
+        if (this.rows.length !== before || answer.rowNumbers || this.rowNumbers || !answer.splices.length) {
             this.grid.invalidateAllRows();
         } else {
             const changed = [];
@@ -197,7 +198,7 @@ class FleetGrid {
     }
 
     lineOf(row) {
-        return this.rowNumbers?.[row] ?? row + 2;
+        return this.rowNumbers?.[row] ?? this.firstRow + row;
     }
 
     // Widths from the text each column holds (a spread of a long table's rows);
@@ -297,8 +298,7 @@ class FleetGrid {
         for (let row = top; row <= Math.min(bottom, this.rows.length - 1); ++row) {
             const line = this.grid.getCellNode(row, kLineColumn);
             if (!line) continue;
-            if (!line.id) {
-                line.id = `fleetLine-${row}`;
+            if (line.getAttribute("role") !== "rowheader") {
                 line.setAttribute("role", "rowheader");
                 line.setAttribute("aria-colindex", "1");
                 line.parentElement.setAttribute("aria-rowindex", String(row + 2));

@@ -62,10 +62,10 @@ class ScriptView {
         this.draw();
     }
 
-    // The lines given (first and last, counted from 0) brought into view, near its top.
-    follow(first, last) {
+    // Lines first .. end - 1 (counted from 0) brought into view, near its top.
+    reveal(first, end) {
         const top = first * kLineHeight;
-        const bottom = (last + 1) * kLineHeight;
+        const bottom = end * kLineHeight;
         const { scrollTop, clientHeight } = this.element;
         if (top >= scrollTop && bottom <= scrollTop + clientHeight) {
             this.draw();
