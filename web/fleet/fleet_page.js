@@ -492,13 +492,12 @@ class FleetPage {
             container.replaceChildren(note);
             return;
         }
-        const svg = this.status === 0 ? this.fleet.map : "";
-        if (!svg || ships <= kInlineMapShips) {
-            container.innerHTML = svg;
+        if (this.status !== 0 || ships <= kInlineMapShips) {
+            container.innerHTML = this.status === 0 ? this.fleet.map : "";
         } else {
-            // After the grid and the script are painted, unless an edit has come since.
+            // Drawn after the grid and the script are painted, unless an edit has come since.
             requestAnimationFrame(() => setTimeout(() => {
-                if (this.mapShown === shown) this.showMapImage(svg);
+                if (this.mapShown === shown) this.showMapImage(this.fleet.map);
             }));
         }
     }

@@ -5,8 +5,10 @@
 // when it was edited. Kept in the database "valdrek-fleet" of the page's origin.
 const kStoreName = "valdrek-fleet";
 const kWorkingFleet = "working";
-// Edits that come quicker than this are written together.
+// Edits that come quicker than this are written together, when the page is idle:
+// the table's bytes of 100,000 ships take the module about 0.1 s to write.
 const kStoreDelay = 300;
+const kStoreWait = 2000;
 
 class FleetStore {
     constructor() {
@@ -52,7 +54,7 @@ class FleetStore {
     keep(fleet) {
         this.pending = fleet;
         clearTimeout(this.timer);
-        this.timer = setTimeout(() => this.flush(), kStoreDelay);
+        this.timer = setTimeout(() => requestIdleCallback(() => this.flush(), { timeout: kStoreWait }), kStoreDelay);
     }
 
     flush() {
