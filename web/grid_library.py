@@ -29,8 +29,8 @@ def main():
         [str(modules / ".bin" / "esbuild"), "--minify", "--target=es2020", "--legal-comments=none", "--charset=utf8"],
         input=source.encode("utf-8"), capture_output=True, check=True).stdout.decode("utf-8")
     licence = (package / "LICENSE").read_text(encoding="utf-8").strip().replace("*/", "* /")
-    output.write_text(f"/*! SlickGrid {version}, https://github.com/6pac/SlickGrid\n{licence}\n*/\n{minified.strip()}\n",
-                      encoding="utf-8", newline="\n")
+    notice = f"/*! SlickGrid {version}, https://github.com/6pac/SlickGrid\n{licence}\n*/\n"
+    output.write_text(f"{notice}{minified.strip()}\n", encoding="utf-8", newline="\n")
 
 
 if __name__ == "__main__":

@@ -108,10 +108,10 @@ class PageTest(unittest.TestCase):
         self.assert_outputs(SAMPLE_REGLOAD, SAMPLE_SHIP)
 
     def test_links_to_the_fleet_page_beside_it(self):
-        link = self.page.script("""
-            const links = [...document.querySelectorAll('a')];
-            return links.map((a) => [a.textContent, a.getAttribute('href'), document.getElementById('Form1').contains(a)]);""")
-        self.assertEqual(link, [["Fleet", "valdrek-fleet.html", False]])
+        links = self.page.script("""
+            const form = document.getElementById('Form1');
+            return [...document.querySelectorAll('a')].map((a) => [a.textContent, a.getAttribute('href'), form.contains(a)]);""")
+        self.assertEqual(links, [["Fleet", "valdrek-fleet.html", False]])  # outside the form, which keeps its geometry
 
     def test_lists(self):
         lists = self.page.script("""

@@ -66,7 +66,8 @@ const kRowOperations = {
         selected: ({ first, count }) => ({ first: first - 1, count }),
     },
     moveDown: {
-        call: (fleet, { first, count }, rows) => (first + count < rows ? fleet.moveRows(first, count, first + 1) : null),
+        call: (fleet, { first, count }, rows) =>
+            (first + count < rows ? fleet.moveRows(first, count, first + 1) : null),
         selected: ({ first, count }) => ({ first: first + 1, count }),
     },
 };
@@ -114,15 +115,16 @@ class FleetPage {
 
     makeMenu() {
         const some = () => this.grid.rowCount > 0;
+        const above = () => some() && this.grid.selectedRows.first > 0;
+        const below = () => some() && this.grid.selectedRows.first + this.grid.selectedRows.count < this.grid.rowCount;
         const entries = [
             { name: "copy", caption: "Copy", keys: "Ctrl+C", enabled: some },
             { name: "cut", caption: "Cut", keys: "Ctrl+X", enabled: some },
             { name: "insert", caption: "Insert Ships Above", keys: "Ctrl++", enabled: some },
             { name: "delete", caption: "Delete Ships", keys: "Ctrl+-", enabled: some },
             { name: "duplicate", caption: "Duplicate Ships", keys: "Ctrl+D", enabled: some },
-            { name: "moveUp", caption: "Move Up", keys: "Alt+Up", enabled: () => some() && this.grid.selectedRows.first > 0 },
-            { name: "moveDown", caption: "Move Down", keys: "Alt+Down",
-                enabled: () => some() && this.grid.selectedRows.first + this.grid.selectedRows.count < this.grid.rowCount },
+            { name: "moveUp", caption: "Move Up", keys: "Alt+Up", enabled: above },
+            { name: "moveDown", caption: "Move Down", keys: "Alt+Down", enabled: below },
             { name: "rename", caption: "Rename Column", keys: "", enabled: () => this.grid.header.length > 0 },
         ];
         const menu = new ContextMenu(byId("fleetMenu"), entries, (name) => {
@@ -228,8 +230,9 @@ class FleetPage {
     async mayReplace(question) {
         if (this.kept) {
             const kept = this.kept;
-            const answer = await ask(`${question ?? "Open another fleet"}: the fleet kept from before, ${kept.name}, `
-                + `${shipsText(kept.ships)}, edited ${editedText(kept.edited)}, is discarded.`, ["Discard It", "Cancel"]);
+            const text = `${question ?? "Open another fleet"}: the fleet kept from before, ${kept.name}, `
+                + `${shipsText(kept.ships)}, edited ${editedText(kept.edited)}, is discarded.`;
+            const answer = await ask(text, ["Discard It", "Cancel"]);
             if (answer !== 0) return false;
             this.hideKept();
             return true;
@@ -263,9 +266,8 @@ class FleetPage {
     }
 
     enableFleetButtons() {
-        for (const id of ["fleetSaveTable", "fleetFindButton", ...Object.keys(kRowOperations).map((n) => `fleet-${n}`)]) {
-            byId(id).disabled = false;
-        }
+        const operations = Object.keys(kRowOperations).map((name) => `fleet-${name}`);
+        for (const id of ["fleetSaveTable", "fleetFindButton", ...operations]) byId(id).disabled = false;
     }
 
     // -- the fleet kept in the browser
@@ -455,7 +457,8 @@ class FleetPage {
         const ships = shipsText(this.grid.rowCount);
         const counted = [errors && `${errors} ${errors === 1 ? "error" : "errors"}`,
             warnings && `${warnings} ${warnings === 1 ? "warning" : "warnings"}`].filter(Boolean);
-        const outcome = this.status === 0 ? "" : this.stale ? ": the script shown is out of date" : ": no script is written";
+        const failed = this.stale ? ": the script shown is out of date" : ": no script is written";
+        const outcome = this.status === 0 ? "" : failed;
         const note = this.note ? ` ${this.note}` : "";
         this.note = "";
         byId("fleetStatus").textContent = `${this.name}: ${[ships, ...counted].join(", ")}${outcome}.${note}`;

@@ -185,7 +185,9 @@ class FleetGrid {
             this.grid.invalidateAllRows();
         } else {
             const changed = [];
-            for (const { at, rows } of answer.splices) for (let row = at; row < at + rows.length; ++row) changed.push(row);
+            for (const { at, rows } of answer.splices) {
+                for (let row = at; row < at + rows.length; ++row) changed.push(row);
+            }
             this.grid.invalidateRows(changed);
         }
         this.grid.render();

@@ -11,7 +11,8 @@ function ask(text, answers) {
     });
     dialog.querySelector("form").replaceChildren(...buttons);
     return new Promise((resolve) => {
-        dialog.addEventListener("close", () => resolve(Number(dialog.returnValue || answers.length - 1)), { once: true });
+        const answered = () => resolve(Number(dialog.returnValue || answers.length - 1));
+        dialog.addEventListener("close", answered, { once: true });
         dialog.returnValue = "";
         dialog.showModal();
         buttons[0].focus();
