@@ -387,9 +387,9 @@ class FleetPage {
                 block = Array.from({ length: bottom - top + 1 }, () => Array(right - left + 1).fill(block[0][0]));
             }
             this.setCells(top, left, block);
-            this.grid.moveTo(top, left);
-            this.grid.selectTo(Math.min(top + block.length, this.grid.rowCount) - 1,
-                Math.min(left + Math.max(...block.map((cells) => cells.length)), this.grid.header.length));
+            const width = block.reduce((most, cells) => Math.max(most, cells.length), 0);
+            this.grid.selectBlock(top, left, Math.min(top + block.length, this.grid.rowCount) - 1,
+                Math.min(left + width, this.grid.header.length) - 1);
         } else {
             this.open(new TextEncoder().encode(text), kPastedName, "Open the pasted text");
         }

@@ -371,6 +371,13 @@ class FleetGrid {
         this.showActive();
     }
 
+    // A block selected, the active cell at its top left where it stays in view: after a paste.
+    selectBlock(top, left, bottom, right) {
+        this.moveTo(top, left);
+        this.selection.setSelectedRanges([new Slick.Range(top, left + 1, bottom, right + 1)]);
+        this.anchor = { row: top, column: left + 1 };
+    }
+
     // A click on a row's line selects the row; with Shift, the rows from the anchor's.
     selectRows(row, extend) {
         const from = extend && this.anchor ? this.anchor.row : row;
