@@ -62,6 +62,7 @@ class FleetGrid {
         this.marks = { cells: new Map(), rows: new Map(), columns: new Map() };
         this.anchor = null; // the selection's fixed corner; the active cell is the other
         this.sortShown = [];
+        this.marksVersion = 0;
         this.measure = document.createElement("canvas").getContext("2d");
         this.grid = new Slick.Grid(element, this.rows, [], {
             rowHeight: kRowHeight,
@@ -278,6 +279,7 @@ class FleetGrid {
             }
         }
         this.marks = marks;
+        ++this.marksVersion;
         this.grid.setCellCssStyles("marks", styles);
         this.header.forEach((_, column) => {
             const node = this.grid.getHeaderColumn(`c${column}`);
@@ -292,27 +294,26 @@ class FleetGrid {
     }
 
     // The rows drawn get their place for assistive technology, their cells ids
-    // (the active one is the grid's aria-activedescendant) and their marks' texts.
+    // (the active one is the grid's aria-activedescendant) and their marks' texts,
+    // each row once for each set of marks: scrolling draws a few rows a frame.
     // SlickGrid draws only the columns in view too, so each cell is found by its column.
     labelRendered() {
-        const { top, bottom } = this.grid.getRenderedRange();
+        const { top, bottom, leftPx } = this.grid.getRenderedRange();
         const width = this.header.length;
+        const labelled = `${this.marksVersion}:${leftPx}`;
         for (let row = top; row <= Math.min(bottom, this.rows.length - 1); ++row) {
             const line = this.grid.getCellNode(row, kLineColumn);
-            if (!line) continue;
-            if (line.getAttribute("role") !== "rowheader") {
-                line.setAttribute("role", "rowheader");
-                line.setAttribute("aria-colindex", "1");
-                line.parentElement.setAttribute("aria-rowindex", String(row + 2));
-            }
+            if (!line || line.dataset.labelled === labelled) continue;
+            line.dataset.labelled = labelled;
+            line.setAttribute("role", "rowheader");
+            line.setAttribute("aria-colindex", "1");
+            line.parentElement.setAttribute("aria-rowindex", String(row + 2));
             setMark(line, this.marks.rows.get(row));
             for (let column = 0; column < width; ++column) {
                 const cell = this.grid.getCellNode(row, column + 1);
                 if (!cell) continue;
-                if (!cell.id) {
-                    cell.id = `fleetCell-${row}-${column}`;
-                    cell.setAttribute("aria-colindex", String(column + 2));
-                }
+                cell.id = `fleetCell-${row}-${column}`;
+                cell.setAttribute("aria-colindex", String(column + 2));
                 const mark = this.marks.cells.get(row * width + column);
                 if (mark !== undefined || cell.hasAttribute("title")) setMark(cell, mark);
             }
