@@ -334,7 +334,7 @@ class FleetGridTest(unittest.TestCase):
         page.key("N")
         page.key("Enter")
         script = page.copy_all()
-        time.sleep(1)  # the kept fleet is written when the edits pause
+        time.sleep(3)  # the kept fleet is written when the page is idle, within 2.3 s of the last edit
         page.reload()
         self.assertRegex(self.offer(), r"^Restore fleet\.csv, 4 ships, edited \d\d:\d\d\?$")
         page.click_button("Restore")
