@@ -201,6 +201,11 @@ class FleetGridTest(unittest.TestCase):
         page.key("v", CTRL)
         self.assertEqual([page.cell(0, 6), page.cell(1, 6)], ["42", "42"])
         self.assert_as_batch("one cell on a range")
+        # Leaving the grid for a button commits the cell being edited.
+        self.click_cell(0, 2)
+        page.key("Z")
+        self.assertIn(b"\r\ntug,Indie,Z,", self.saved_table())
+        self.assertEqual(page.cell(0, 2), "Z")
 
     def test_lists_offer_the_catalogue_and_the_fleets_names(self):
         page = self.page

@@ -50,7 +50,8 @@ function applySplices(rows, splices) {
 class FleetGrid {
     // actions: what the author asks of the fleet, each answered by the page
     // through apply(): setCells(row, column, block), setHeader(column, text),
-    // sortRows(column, descending), rowOperation(name), contextMenu(x, y, onHeader).
+    // sortRows(column, descending), rowOperation(name), contextMenu(x, y, column): column is
+    // the header's clicked on, or -1.
     constructor(element, actions) {
         this.element = element;
         this.actions = actions;

@@ -15,6 +15,12 @@ class CellEditor {
         this.input.spellcheck = false;
         this.input.setAttribute("aria-label", args.column.editorLabel(args.grid.getActiveCell().row));
         args.container.replaceChildren(this.input);
+        // Leaving the grid (for a button, another field) commits, as leaving a spreadsheet's cell does.
+        this.input.addEventListener("blur", (event) => {
+            if (this.destroyed || args.grid.getContainerNode().contains(event.relatedTarget)) return;
+            const lock = args.grid.getEditorLock();
+            if (lock.isActive()) lock.commitCurrentEdit();
+        });
         this.list = null;
         this.picked = -1;
         if (this.entries) this.makeList();
@@ -114,6 +120,7 @@ class CellEditor {
     }
 
     destroy() {
+        this.destroyed = true;
         this.list?.remove();
         this.input.remove();
     }
