@@ -1,20 +1,24 @@
 #!/usr/bin/env /usr/bin/python3
 """The fleet page's figures in headless Chromium, beside valdrek-batch on the
-same tables: the page's size, its load, the open of a 1,000-row and a
-100,000-row table, and an edit at 1,000, 10,000 and 100,000 rows.
+same tables: the pages' size (gzipped too), the load, the open of a 1,000-row
+and a 100,000-row table, an edit at 1,000, 10,000 and 100,000 rows, a paste
+of 1,000 rows by 12 columns and its undo, and scrolling 100,000 rows.
 
 Load: from the start of navigation to the page usable (a performance mark it
 sets), in a new tab of a running browser. Open: from the file input's change
 event to the status line written (grid, script, messages and map shown), and
 to the next frame after it. Edit: a cell's new text committed with Enter, from
 the key event's time stamp to the status line written (the script, the marks
-and the map follow before it) and to the next frame. Scrolling: the grid of 100,000 rows moved 7 rows a frame,
-the time between frames. valdrek-batch: the whole process writing the script
+and the map follow before it) and to the next frame. Paste: Ctrl+V of a
+1,000-row, 12-column block on the first cell of a 1,000-row table, and
+Ctrl+Z of it, timed the same way. Scrolling: the grid of 100,000 rows moved 7
+rows a frame, the time between frames. valdrek-batch: the whole process writing the script
 and the map to files, wall time.
 
 usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS]   (defaults 5, 40)
 """
 
+import gzip
 import os
 import pathlib
 import statistics
@@ -58,17 +62,21 @@ new MutationObserver(() => {
 }).observe(status, { childList: true, characterData: true, subtree: true });
 """
 
-TIME_EDITS = """
-window.__edits = [];
+# From a key's event (its name and whether Ctrl is down) to the status line written, then to the next frame.
+TIME_KEYS = """
+window.__keyed = [];
 const status = document.getElementById('fleetStatus');
+const [name, control] = [arguments[0], arguments[1]];
 let stamp = 0;
-document.addEventListener('keydown', (event) => { if (event.key === 'Enter') stamp = event.timeStamp; }, true);
+document.addEventListener('keydown', (event) => {
+    if (event.key === name && event.ctrlKey === control) stamp = event.timeStamp;
+}, true);
 new MutationObserver(() => {
     if (!stamp || document.querySelector('#fleetTable .editor')) return;
     const shown = performance.now() - stamp;
     const begun = stamp;
     stamp = 0;
-    requestAnimationFrame(() => setTimeout(() => window.__edits.push([shown, performance.now() - begun])));
+    requestAnimationFrame(() => setTimeout(() => window.__keyed.push([shown, performance.now() - begun])));
 }).observe(status, { childList: true, characterData: true, subtree: true });
 """
 
@@ -76,7 +84,7 @@ new MutationObserver(() => {
 # The grid scrolled by 7 rows a frame for 120 frames: the time between frames.
 SCROLL = """
 const done = arguments[0];
-const grid = document.getElementById('fleetTable');
+const grid = document.querySelector('#fleetTable .slick-viewport');
 const gaps = [];
 let last = performance.now();
 const step = (now) => {
@@ -141,20 +149,48 @@ def open_times(page, table, runs):
 def edit_times(page, table, edits):
     page.open()
     page.open_by_input(table)
-    page.script(TIME_EDITS)
+    page.script(TIME_KEYS, "Enter", False)
     page.script("document.getElementById('fleetTable').focus()")
-    for _ in range(500):
-        page.key("ArrowDown")
+    page.key("PageDown")
+    page.key("PageDown")
     for _ in range(4):
-        page.key("ArrowRight")  # coordX of the 501st ship
+        page.key("ArrowRight")  # coordX of a ship a few pages down
     for edit in range(edits):
         page.key("Enter")
         page.key("a", 2)
         page.cdp("Input.insertText", {"text": str(100 + edit)})
         page.key("Enter")
-        wait_for(page, "__edits", edit + 1)
-    values = page.script("return window.__edits")
+        wait_for(page, "__keyed", edit + 1)
+        page.key("ArrowUp")  # Enter moved down
+    values = page.script("return window.__keyed")
     return [v[0] for v in values], [v[1] for v in values]
+
+
+def paste_times(page, table, runs):
+    """Ctrl+V of 1,000 rows by 12 columns on the first cell, then Ctrl+Z, each run on the table as opened."""
+    block = "".join("\t".join(f"{column}.{row}" for column in range(12)) + "\r\n" for row in range(1000))
+    pasted, undone = [], []
+    for _ in range(runs):
+        page.open()
+        page.open_by_input(table)
+        page.set_clipboard(block)
+        page.script("document.getElementById('fleetTable').focus()")
+        page.script(TIME_KEYS, "v", True)
+        page.key("v", 2)
+        pasted.append(wait_for(page, "__keyed", 1)[0])
+        page.script(TIME_KEYS, "z", True)
+        page.key("z", 2)
+        undone.append(wait_for(page, "__keyed", 1)[0])
+    return pasted, undone
+
+
+def sizes(page_path):
+    """Each page's bytes and gzipped bytes, and both together."""
+    pages = [page_path, page_path.with_name("valdrek.html")]
+    figures = [(path.name, path.stat().st_size, len(gzip.compress(path.read_bytes(), 9))) for path in pages
+               if path.exists()]
+    text = ", ".join(f"{name} {size / 1000:.1f} KB ({packed / 1000:.1f} KB gzipped)" for name, size, packed in figures)
+    return f"{text}; together {sum(f[1] for f in figures) / 1000:.1f} KB ({sum(f[2] for f in figures) / 1000:.1f} KB)"
 
 
 def main():
@@ -162,12 +198,7 @@ def main():
     program = sys.argv[2] if len(sys.argv) > 2 else "build/batch/valdrek-batch"
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     edits = int(sys.argv[4]) if len(sys.argv) > 4 else 40
-    form_page = page_path.with_name("valdrek.html")
-    print(f"size: {page_path.name} {page_path.stat().st_size / 1000:.1f} KB", end="")
-    if form_page.exists():
-        both = page_path.stat().st_size + form_page.stat().st_size
-        print(f", {form_page.name} {form_page.stat().st_size / 1000:.1f} KB, together {both / 1000:.1f} KB", end="")
-    print()
+    print(f"size: {sizes(page_path)}")
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
         browser = start_browser()
@@ -185,12 +216,17 @@ def main():
             gaps = browser.execute_async_script(SCROLL)
             print(f"scrolling 100000 rows, time between frames: {summary(gaps)}, "
                   f"p95 {sorted(gaps)[int(0.95 * len(gaps))]:.1f} ms")
-            table = folder / "fleet-10000.csv"
-            table.write_text(fleet_table(10000), encoding="utf-8")
             for rows in (1000, 10000, 100000):
-                shown, framed = edit_times(page, folder / f"fleet-{rows}.csv", edits)
-                print(f"edit at {rows} rows ({edits} edits), key to script, marks and map: {summary(shown)}, "
+                table = folder / f"fleet-{rows}.csv"
+                if not table.exists():
+                    table.write_text(fleet_table(rows), encoding="utf-8")
+                shown, framed = edit_times(page, table, edits if rows < 100000 else max(5, edits // 8))
+                print(f"edit at {rows} rows ({len(shown)} edits), key to script, marks and map: {summary(shown)}, "
                       f"to the next frame {summary(framed)}")
+            pasted, undone = paste_times(page, folder / "fleet-1000.csv", runs)
+            print(f"paste of 1000 rows x 12 columns at 1000 rows ({runs} runs): {summary([p[0] for p in pasted])}, "
+                  f"to the next frame {summary([p[1] for p in pasted])}; its undo {summary([u[0] for u in undone])}, "
+                  f"to the next frame {summary([u[1] for u in undone])}")
         finally:
             browser.quit()
 

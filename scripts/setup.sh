@@ -24,6 +24,9 @@ packages=(
     # the page: the generator as WebAssembly, tested in headless Chromium
     emscripten chromium chromium-driver python3-selenium
 )
+# The fleet page's grid library comes from the npm registry, pinned by web/package-lock.json.
+# A node that carries its own npm (as NodeSource's does) conflicts with Debian's package.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -34,6 +37,12 @@ if ((${#missing[@]})); then
     ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Once per lock: afterwards the build needs no network.
+if ! cmp -s web/package-lock.json web/node_modules/.valdrek-lock; then
+    (cd web && npm ci --ignore-scripts --no-audit --no-fund)
+    cp web/package-lock.json web/node_modules/.valdrek-lock
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVALDREK_WEB=ON

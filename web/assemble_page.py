@@ -2,7 +2,7 @@
 """Writes one self-contained page: a template with its style, scripts, form
 definition, WebAssembly module and pictures inlined, so it needs no other
 file. Each part names the placeholder it fills: --text STYLE=form.css fills
-@STYLE@."""
+@STYLE@; a name given twice is filled with both files, one after the other."""
 
 import argparse
 import base64
@@ -49,6 +49,14 @@ def form_parts(path):
     }
 
 
+def column_lists(path):
+    """Each list column of a fleet table with the entries its control offers."""
+    definition = json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
+    lists = {field["column"]: definition["lists"][field["control"]]
+             for field in definition["fields"] if field["kind"] == "List"}
+    return {"@LISTS@": json.dumps(lists, ensure_ascii=False).replace("</", "<\\/")}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--template", required=True)
@@ -56,15 +64,19 @@ def main():
     for kind in PART_KINDS:
         parser.add_argument(f"--{kind}", type=named_part, action="append", default=[], metavar="NAME=FILE")
     parser.add_argument("--form", help="the form's definition, for @FORM@ and @WIDTH@")
+    parser.add_argument("--lists", help="the form's definition, for @LISTS@: the list columns' entries")
     parser.add_argument("scripts", nargs="+", help="joined into @SCRIPT@")
     args = parser.parse_args()
 
     parts = {"@SCRIPT@": "\n".join(pathlib.Path(s).read_text(encoding="utf-8").strip() for s in args.scripts)}
     for kind, read in PART_KINDS.items():
         for name, path in getattr(args, kind):
-            parts[f"@{name}@"] = read(path)
+            placeholder = f"@{name}@"
+            parts[placeholder] = f"{parts[placeholder]}\n{read(path)}" if placeholder in parts else read(path)
     if args.form:
         parts.update(form_parts(args.form))
+    if args.lists:
+        parts.update(column_lists(args.lists))
 
     page = pathlib.Path(args.template).read_text(encoding="utf-8")
     for placeholder, text in parts.items():

@@ -235,9 +235,10 @@ class FleetPageTest(unittest.TestCase):
         page = self.page
         page.open_by_input(self.data / "libreoffice-utf8.csv")
         self.edit(0, 2, "Tug9")
-        page.script("window.confirm = (question) => { window.asked = question; return false; };")
         page.element("fleetFile").send_keys(str(self.data / "libreoffice-semicolon.csv"))
-        WebDriverWait(self.browser, 10).until(lambda _: page.script("return window.asked"))
+        self.assertEqual(page.question(), "The table has edits that are not saved. Open another and lose them?")
+        page.click_button("Cancel")
+        self.assertIsNone(page.question(timeout=0))
         self.assertEqual(page.cell(0, 2), "Tug9")
         self.assertTrue(page.status().startswith("libreoffice-utf8.csv:"))
         self.assertTrue(self.unload_is_held())
@@ -254,7 +255,7 @@ class FleetPageTest(unittest.TestCase):
         grid = page.element("fleetTable")
         self.assertEqual([grid.get_attribute(name) for name in ("role", "aria-rowcount", "aria-colcount")],
                          ["grid", "4", "13"])
-        page.script("document.querySelector('header a').focus()")
+        page.script("document.getElementById('fleetFindButton').focus()")
         page.key("Tab")
         self.assertEqual(page.focused(), "fleetTable")
         self.assertEqual(page.active_cell(), [0, 0])
@@ -267,11 +268,11 @@ class FleetPageTest(unittest.TestCase):
         page.key("Enter")  # edits shipName's text, the caret at its end
         self.assertEqual(page.focused(), "editor")
         page.cdp("Input.insertText", {"text": " II"})
-        page.key("Enter")
+        page.key("Enter")  # commits and moves down
         self.assertEqual(page.focused(), "fleetTable")
         self.assertEqual(page.cell(0, 1), "Indie II")
+        self.assertEqual(page.active_cell(), [1, 1])
         self.assertIn("allegiance: warning:", " ".join(page.messages()))
-        page.key("ArrowDown")
         page.key("x")  # a character typed starts the edit with it
         page.cdp("Input.insertText", {"text": "yz"})
         page.key("Tab")  # commits and moves right
@@ -288,8 +289,12 @@ class FleetPageTest(unittest.TestCase):
         page.key("Tab", SHIFT)
         self.assertEqual(page.cell(1, 2), "Hulk1X")
         self.assertEqual(page.active_cell(), [1, 1])
-        page.key("Tab")
-        self.assertEqual(page.focused(), "fleetCopyAll")  # the grid is one Tab stop
+        page.key("Tab")  # moves right inside the grid
+        self.assertEqual(page.active_cell(), [1, 2])
+        self.assertEqual(page.focused(), "fleetTable")
+        page.key("End")
+        page.key("Tab")  # past the row's last cell it leaves: the grid is one Tab stop
+        self.assertEqual(page.focused(), "fleetCopyAll")
 
     def test_marked_cells_and_messages_lead_to_them(self):
         page = self.page
@@ -339,7 +344,7 @@ class FleetPageTest(unittest.TestCase):
         page.open_by_input(self.scratch_file("long.csv", header + rows))
         grid = page.element("fleetTable")
         self.assertEqual(grid.get_attribute("aria-rowcount"), "100001")
-        self.assertLess(len(page.elements("#fleetTable .row:not([hidden])")), 100)
+        self.assertLess(len(page.elements("#fleetTable [role=row]")), 100)
         page.key("End", 2)
         self.assertEqual(page.active_cell(), [99999, 6])
         self.assertEqual(page.cell(99999, 2), "Ship99999")

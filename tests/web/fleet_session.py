@@ -19,6 +19,12 @@ class FleetSession(Page):
                                 {"behavior": "allow", "downloadPath": str(self.downloads)})
 
     def open(self):
+        """The page anew, with no fleet kept in the browser from before."""
+        self.cdp("Storage.clearDataForOrigin", {"origin": "file://", "storageTypes": "indexeddb"})
+        self.reload()
+
+    def reload(self):
+        """The page anew, keeping what the browser keeps."""
         super().open()
         self.script("window.onbeforeunload = null;")
 
@@ -67,11 +73,28 @@ class FleetSession(Page):
             return [r.left + r.width / 2, r.top + r.height / 2];""", name)
         self.mouse_click(x, y)
 
+    def click_menu(self, name):
+        """A real click on the context menu's entry."""
+        x, y = self.script("""
+            const item = [...document.querySelectorAll('#fleetMenu [role=menuitem]')]
+                .find((i) => i.firstChild.textContent === arguments[0]);
+            const r = item.getBoundingClientRect();
+            return [r.left + 10, r.top + r.height / 2];""", name)
+        self.mouse_click(x, y)
+
     def type_enter(self):
         """Enter with its character, as a keyboard sends it: what activates a focused button."""
         event = {"key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13}
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyDown", "text": "\r"})
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
+
+    def question(self, timeout=10):
+        """The text of the question the page asks, once it shows; None when it asks none."""
+        ask = ("const d = document.getElementById('fleetQuestion');"
+               "return d.open ? document.getElementById('fleetQuestionText').textContent : null;")
+        if timeout:
+            WebDriverWait(self.browser, timeout, poll_frequency=0.05).until(lambda _: self.script(ask))
+        return self.script(ask)
 
     def messages(self):
         return self.script("return [...document.querySelectorAll('#fleetMessages button')].map((b) => b.textContent)")

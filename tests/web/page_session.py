@@ -22,7 +22,7 @@ KEYS = {
     "Backspace": ("Backspace", 8), "Tab": ("Tab", 9), "Enter": ("Enter", 13), "Escape": ("Escape", 27),
     "Delete": ("Delete", 46), "ArrowUp": ("ArrowUp", 38), "ArrowDown": ("ArrowDown", 40), "F4": ("F4", 115),
     "ArrowLeft": ("ArrowLeft", 37), "ArrowRight": ("ArrowRight", 39), "F2": ("F2", 113), "Home": ("Home", 36),
-    "End": ("End", 35),
+    "End": ("End", 35), "PageUp": ("PageUp", 33), "PageDown": ("PageDown", 34),
 }
 
 

@@ -107,6 +107,12 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.script("return performance.getEntriesByType('resource').length"), 0)
         self.assert_outputs(SAMPLE_REGLOAD, SAMPLE_SHIP)
 
+    def test_links_to_the_fleet_page_beside_it(self):
+        links = self.page.script("""
+            const form = document.getElementById('Form1');
+            return [...document.querySelectorAll('a')].map((a) => [a.textContent, a.getAttribute('href'), form.contains(a)]);""")
+        self.assertEqual(links, [["Fleet", "valdrek-fleet.html", False]])  # outside the form, which keeps its geometry
+
     def test_lists(self):
         lists = self.page.script("""
             return ['Combo1', 'Combo2', 'Combo3'].map((name) =>

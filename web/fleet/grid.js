@@ -1,20 +1,23 @@
-// The table as a grid. Rows have one fixed height and only those in view are
-// drawn, so a table of 100,000 rows opens and scrolls like one of ten. The
-// grid is one Tab stop; the active cell is its aria-activedescendant.
+// The table as a spreadsheet grid on SlickGrid, which draws only the rows in
+// view. The page's copy of the rows changes only by the module's answers: an
+// edit, a paste or a row operation goes to the page as an action, and the
+// grid shows the splices that come back. The keys are the grid's own, caught
+// before SlickGrid's: the habits of LibreOffice Calc and Excel.
 const kRowHeight = 22;
-const kRowsBeyondView = 4;
-const kSampledRows = 200;
-const kCharWidth = 7;
+const kSampledRows = 5000;
+const kLineColumn = 0; // SlickGrid's column 0 shows each row's line in the table
+const kDoubleClickTime = 300;
 
 function clamp(value, low, high) {
     return Math.min(Math.max(value, low), high);
 }
 
-function makeElement(tag, className, role) {
-    const element = document.createElement(tag);
-    if (className) element.className = className;
-    if (role) element.setAttribute("role", role);
-    return element;
+// Several messages on one place: their texts joined by line breaks, an error
+// outweighing warnings.
+function addMark(marks, key, message) {
+    const mark = marks.get(key);
+    if (mark === undefined) marks.set(key, { text: message.text, error: message.error });
+    else marks.set(key, { text: `${mark.text}\n${message.text}`, error: mark.error || message.error });
 }
 
 function setMark(element, mark) {
@@ -29,353 +32,584 @@ function setMark(element, mark) {
     }
 }
 
-// Several messages on one place: their texts joined by line breaks, an error
-// outweighing warnings.
-function addMark(marks, key, message) {
-    const mark = marks.get(key);
-    if (mark === undefined) marks.set(key, { text: message.text, error: message.error });
-    else marks.set(key, { text: `${mark.text}\n${message.text}`, error: mark.error || message.error });
+// The rows a splice list leaves, applied in order to the rows given (changed in place).
+function applySplices(rows, splices) {
+    for (const { at, remove, rows: added } of splices) {
+        if (added.length < 10000 && remove < 10000) {
+            rows.splice(at, remove, ...added);
+        } else {
+            // Too many for one call's arguments.
+            const tail = rows.slice(at + remove);
+            rows.length = at;
+            for (const row of added) rows.push(row);
+            for (const row of tail) rows.push(row);
+        }
+    }
 }
 
 class FleetGrid {
-    // onCommit(row, column, text) is called for each edit that changes a cell.
-    constructor(element, onCommit) {
+    // actions: what the author asks of the fleet, each answered by the page
+    // through apply(): setCells(row, column, block), setHeader(column, text),
+    // sortRows(column, descending), rowOperation(name), contextMenu(x, y, column): column is
+    // the header's clicked on, or -1.
+    constructor(element, actions) {
         this.element = element;
-        this.onCommit = onCommit;
+        this.actions = actions;
         this.header = [];
         this.rows = [];
-        this.lines = { firstRow: 2 };
+        this.rowNumbers = null; // each row's line, where they do not follow each other
+        this.firstRow = 2; // row 0's line, where they do
+        this.widths = [];
         this.marks = { cells: new Map(), rows: new Map(), columns: new Map() };
-        this.active = { row: 0, column: 0 };
-        this.editor = null;
-        this.drawPending = false;
-        this.head = makeElement("div", "head", "row");
-        this.head.setAttribute("aria-rowindex", "1");
-        this.body = makeElement("div", "body", "rowgroup");
-        this.pool = [];
-        element.append(this.head, this.body);
-        element.addEventListener("scroll", () => this.scheduleDraw());
-        new ResizeObserver(() => this.scheduleDraw()).observe(element);
-        element.addEventListener("keydown", (event) => this.keyDown(event));
-        element.addEventListener("mousedown", (event) => this.mouseDown(event));
-        element.addEventListener("dblclick", (event) => {
-            if (this.cellAt(event.target)) this.startEdit(null);
+        this.anchor = null; // the selection's fixed corner; the active cell is the other
+        this.sortShown = [];
+        this.marksVersion = 0;
+        this.measure = document.createElement("canvas").getContext("2d");
+        this.grid = new Slick.Grid(element, this.rows, [], {
+            rowHeight: kRowHeight,
+            headerRowHeight: kRowHeight,
+            editable: true,
+            autoEdit: false,
+            enableCellNavigation: true,
+            enableColumnReorder: false,
+            enableHtmlRendering: false,
+            enableTextSelectionOnCells: false,
+            editCommandHandler: (item, column, command) =>
+                this.actions.setCells(command.row, column.field, [[command.serializedValue]]),
         });
+        this.selection = new Slick.CellSelectionModel({ selectActiveCell: true });
+        this.grid.setSelectionModel(this.selection);
+        element.setAttribute("aria-rowcount", "1");
+        element.setAttribute("aria-colcount", "1");
+        this.quietenTabStops();
+        this.connect();
     }
 
-    // lines: {rowNumbers} for each row's line in the table's text, or {firstRow} when they follow each other.
-    setTable(header, rows, lines) {
-        this.cancelEdit();
-        this.header = header;
-        this.rows = rows;
-        this.lines = lines;
-        this.active = { row: 0, column: 0 };
-        this.measureColumns();
-        this.buildHead();
-        for (const row of this.pool) row.remove();
-        this.pool = [];
-        this.element.scrollTo(0, 0);
-        this.resize();
-    }
-
-    // Widths from the header and the first rows, so that a long table costs no more.
-    measureColumns() {
-        const widest = this.header.map((name) => name.length + 2);
-        for (const row of this.rows.slice(0, kSampledRows)) {
-            widest.forEach((chars, column) => {
-                widest[column] = Math.max(chars, row[column]?.length ?? 0);
-            });
+    // The grid is one Tab stop, and the element focused is the grid itself,
+    // whose aria-activedescendant is the active cell: SlickGrid's panes would
+    // be more stops, and its hidden focus targets have no role.
+    quietenTabStops() {
+        for (const stop of this.element.querySelectorAll("[tabindex]")) {
+            stop.tabIndex = -1;
+            // SlickGrid's focus targets: fixed, out of sight.
+            if (stop.style.position === "fixed") {
+                stop.addEventListener("focus", () => this.element.focus({ preventScroll: true }));
+            }
         }
-        this.widths = widest.map((chars) => clamp(chars * kCharWidth + 12, 48, 260));
-        const lastLine = this.rows.length ? this.rowNumber(this.rows.length - 1) : 1;
-        this.lineWidth = Math.max(String(lastLine).length * kCharWidth + 14, 44);
-        this.lefts = [];
-        let left = this.lineWidth;
-        for (const width of this.widths) {
-            this.lefts.push(left);
-            left += width;
-        }
-        this.totalWidth = left;
+        for (const viewport of this.element.querySelectorAll(".slick-viewport")) viewport.tabIndex = -1;
+        this.element.tabIndex = 0;
     }
 
-    buildHead() {
-        const corner = makeElement("div", "line", "columnheader");
-        corner.textContent = "Line";
-        corner.setAttribute("aria-colindex", "1");
-        corner.style.width = `${this.lineWidth}px`;
-        const names = this.header.map((name, column) => {
-            const cell = makeElement("div", "cell", "columnheader");
-            cell.textContent = name;
-            cell.setAttribute("aria-colindex", String(column + 2));
-            cell.style.width = `${this.widths[column]}px`;
-            setMark(cell, this.marks.columns.get(column));
-            return cell;
+    connect() {
+        const grid = this.grid;
+        this.element.addEventListener("keydown", (event) => this.keyDown(event), true);
+        grid.onRendered.subscribe(() => this.labelRendered());
+        grid.onActiveCellChanged.subscribe(() => this.showActive());
+        grid.onHeaderCellRendered.subscribe((_, { node, column }) => this.labelHeader(node, column));
+        // A header's click sorts once it is not the first of a double click, which renames.
+        grid.onBeforeSort.subscribe((_, { sortCol, sortAsc }) => {
+            clearTimeout(this.sortTimer);
+            this.sortTimer = setTimeout(() => {
+                this.actions.sortRows(sortCol.field, !sortAsc);
+                this.sortShown = [{ columnId: sortCol.id, sortAsc }];
+                grid.setSortColumns(this.sortShown);
+            }, kDoubleClickTime);
+            return false;
         });
-        this.head.replaceChildren(corner, ...names);
-        this.head.style.width = `${this.totalWidth}px`;
+        grid.onClick.subscribe((event, { row, cell }) => {
+            const shift = event.getNativeEvent().shiftKey;
+            if (cell === kLineColumn) {
+                this.selectRows(row, shift);
+                event.stopImmediatePropagation();
+            } else if (shift && this.anchor) {
+                this.selectTo(row, cell);
+                event.stopImmediatePropagation();
+            }
+        });
+        this.selection.onSelectedRangesChanged.subscribe(() => {
+            const [range] = this.selection.getSelectedRanges();
+            const active = grid.getActiveCell();
+            if (!range || !active) return;
+            // A range dragged with the mouse: its corner away from the active cell is the anchor.
+            this.anchor = {
+                row: range.fromRow === active.row ? range.toRow : range.fromRow,
+                column: range.fromCell === active.cell ? range.toCell : range.fromCell,
+            };
+        });
+        this.element.addEventListener("dblclick", (event) => {
+            const header = event.target.closest(".slick-header-column");
+            const column = header && this.grid.getColumns()[this.grid.getColumnIndex(header.dataset.id)];
+            if (!column || column.field === "line") return;
+            clearTimeout(this.sortTimer);
+            this.grid.setSortColumns(this.sortShown);
+            this.renameColumn(column.field);
+        });
+        this.element.addEventListener("contextmenu", (event) => {
+            const header = event.target.closest(".slick-header-column");
+            const cell = grid.getCellFromEvent(event);
+            if (cell && cell.cell !== kLineColumn && !this.inSelection(cell.row, cell.cell)) {
+                grid.setActiveCell(cell.row, cell.cell);
+            } else if (cell?.cell === kLineColumn && !this.inSelection(cell.row, 1)) {
+                this.selectRows(cell.row, false);
+            }
+            event.preventDefault();
+            this.actions.contextMenu(event.clientX, event.clientY, header ? this.headerColumnOf(header) : -1);
+        });
+        new ResizeObserver(() => grid.resizeCanvas()).observe(this.element);
     }
 
-    // After rows are added: the height, the counts and the rows in view.
-    resize() {
-        this.body.style.height = `${this.rows.length * kRowHeight}px`;
-        this.body.style.width = `${this.totalWidth}px`;
+    headerColumnOf(header) {
+        return this.grid.getColumns()[this.grid.getColumnIndex(header.dataset.id)]?.field ?? -1;
+    }
+
+    get rowCount() {
+        return this.rows.length;
+    }
+
+    get editing() {
+        return Boolean(this.grid.getCellEditor());
+    }
+
+    // -- what the module answered
+
+    // answer: {splices, header, rowNumbers, messages}; opened: a new table, the cursor at its start.
+    apply(answer, opened = false) {
+        const before = this.rows.length;
+        if (answer.header) this.header = answer.header;
+        applySplices(this.rows, answer.splices);
+        this.rowNumbers = answer.rowNumbers ?? null;
+        this.firstRow = answer.firstRow ?? this.firstRow;
+        const widened = this.measureColumns(opened || answer.header ? null : answer.splices);
+        if (answer.header || widened || opened) this.setColumns();
+        this.setMessages(answer.messages);
+        this.grid.updateRowCount();
+        if (this.rows.length !== before || answer.rowNumbers || this.rowNumbers || !answer.splices.length) {
+            this.grid.invalidateAllRows();
+        } else {
+            const changed = [];
+            for (const { at, rows } of answer.splices) {
+                for (let row = at; row < at + rows.length; ++row) changed.push(row);
+            }
+            this.grid.invalidateRows(changed);
+        }
+        this.grid.render();
         this.element.setAttribute("aria-rowcount", String(this.rows.length + 1));
         this.element.setAttribute("aria-colcount", String(this.header.length + 1));
-        this.draw();
+        if (opened) {
+            this.grid.scrollRowToTop(0);
+            this.moveTo(0, 0);
+        }
+    }
+
+    lineOf(row) {
+        return this.rowNumbers?.[row] ?? this.firstRow + row;
+    }
+
+    // Widths from the text each column holds (a spread of a long table's rows);
+    // after an edit, only the rows it changed, which may widen a column.
+    measureColumns(splices) {
+        const font = getComputedStyle(this.element);
+        this.measure.font = `${font.fontSize} ${font.fontFamily}`;
+        const width = (text) => this.measure.measureText(text).width;
+        const fit = (text) => clamp(Math.ceil(width(text)) + 14, 44, 360);
+        let widths;
+        let rows;
+        if (splices === null) {
+            widths = this.header.map((name) => fit(name) + 18); // room for the sort arrow
+            const step = Math.max(1, Math.floor(this.rows.length / kSampledRows));
+            rows = [];
+            for (let row = 0; row < this.rows.length; row += step) rows.push(this.rows[row]);
+        } else {
+            widths = [...this.widths];
+            rows = splices.flatMap((splice) => splice.rows);
+        }
+        for (const cells of rows) {
+            cells.forEach((text, column) => {
+                if (text.length * 9 + 14 > widths[column]) widths[column] = Math.max(widths[column], fit(text));
+            });
+        }
+        const lastLine = String(this.lineOf(this.rows.length - 1));
+        widths.line = fit(lastLine.replace(/./g, "0")) + 4;
+        const widened = widths.some((w, column) => w !== this.widths[column]) || widths.line !== this.widths.line;
+        this.widths = widths;
+        return widened;
+    }
+
+    setColumns() {
+        const line = {
+            id: "line", name: "Line", field: "line", width: this.widths.line, focusable: false, selectable: false,
+            resizable: false, cssClass: "line", headerCssClass: "line",
+            formatter: (row) => String(this.lineOf(row)),
+        };
+        const columns = this.header.map((name, column) => ({
+            id: `c${column}`, name, field: column, width: this.widths[column], sortable: true,
+            editor: CellEditor,
+            entries: this.entriesOf(name),
+            editorLabel: (row) => `${name}, line ${this.lineOf(row)}`,
+        }));
+        this.grid.setColumns([line, ...columns]);
+    }
+
+    // The catalogue's entries for a list column; the fleet's sceneNames for targetName.
+    entriesOf(name) {
+        if (name in kColumnLists) return () => kColumnLists[name];
+        if (name !== "targetName") return undefined;
+        return () => {
+            const column = this.header.indexOf("sceneName");
+            return column < 0 ? [] : [...new Set(this.rows.map((row) => row[column]).filter(Boolean))];
+        };
     }
 
     // Messages as marks: a cell, a row (column -1) or a column of the header (row -1).
     setMessages(messages) {
         const marks = { cells: new Map(), rows: new Map(), columns: new Map() };
-        const width = this.header.length;
+        const styles = {};
+        const style = (row, id, error) => {
+            styles[row] ??= {};
+            styles[row][id] = error || styles[row][id] === "marked error" ? "marked error" : "marked";
+        };
         for (const message of messages) {
             if (message.row >= 0 && message.column >= 0) {
-                addMark(marks.cells, message.row * width + message.column, message);
+                addMark(marks.cells, message.row * this.header.length + message.column, message);
+                style(message.row, `c${message.column}`, message.error);
             } else if (message.row >= 0) {
                 addMark(marks.rows, message.row, message);
+                style(message.row, "line", message.error);
             } else if (message.column >= 0) {
                 addMark(marks.columns, message.column, message);
             }
         }
         this.marks = marks;
-        [...this.head.children].slice(1).forEach((cell, column) => setMark(cell, marks.columns.get(column)));
-        this.draw();
-    }
-
-    setLines(lines) {
-        this.lines = lines;
-    }
-
-    rowNumber(row) {
-        return this.lines.rowNumbers ? this.lines.rowNumbers[row] : this.lines.firstRow + row;
-    }
-
-    scheduleDraw() {
-        if (this.drawPending) return;
-        this.drawPending = true;
-        requestAnimationFrame(() => {
-            this.drawPending = false;
-            this.draw();
+        ++this.marksVersion;
+        this.grid.setCellCssStyles("marks", styles);
+        this.header.forEach((_, column) => {
+            const node = this.grid.getHeaderColumn(`c${column}`);
+            if (node) setMark(node, marks.columns.get(column));
         });
     }
 
-    makeRow() {
-        const row = makeElement("div", "row", "row");
-        const line = makeElement("div", "line", "rowheader");
-        line.setAttribute("aria-colindex", "1");
-        line.style.width = `${this.lineWidth}px`;
-        row.append(line);
-        this.widths.forEach((width, column) => {
-            const cell = makeElement("div", "cell", "gridcell");
-            cell.setAttribute("aria-colindex", String(column + 2));
-            cell.dataset.column = String(column);
-            cell.style.width = `${width}px`;
-            row.append(cell);
-        });
-        row.style.width = `${this.totalWidth}px`;
-        this.body.append(row);
-        return row;
+    labelHeader(node, column) {
+        node.setAttribute("aria-colindex", String(this.grid.getColumnIndex(column.id) + 1));
+        if (column.field !== "line") setMark(node, this.marks.columns.get(column.field));
+        node.parentElement?.setAttribute("aria-rowindex", "1");
     }
 
-    // The rows in view, on a pool of row elements that only change their texts.
-    draw() {
-        const { scrollTop, clientHeight } = this.element;
-        const first = Math.max(0, Math.floor(scrollTop / kRowHeight) - kRowsBeyondView);
-        const last = Math.min(this.rows.length, Math.ceil((scrollTop + clientHeight) / kRowHeight) + kRowsBeyondView);
-        const count = Math.max(0, last - first);
-        while (this.pool.length < count) this.pool.push(this.makeRow());
-        this.pool.forEach((element, slot) => {
-            if (slot >= count) {
-                this.hideRow(element);
-                return;
+    // The rows drawn get their place for assistive technology, their cells ids
+    // (the active one is the grid's aria-activedescendant) and their marks' texts,
+    // each row once for each set of marks: scrolling draws a few rows a frame.
+    // SlickGrid draws only the columns in view too, so each cell is found by its column.
+    labelRendered() {
+        const { top, bottom, leftPx } = this.grid.getRenderedRange();
+        const width = this.header.length;
+        const labelled = `${this.marksVersion}:${leftPx}`;
+        for (let row = top; row <= Math.min(bottom, this.rows.length - 1); ++row) {
+            const line = this.grid.getCellNode(row, kLineColumn);
+            if (!line || line.dataset.labelled === labelled) continue;
+            line.dataset.labelled = labelled;
+            line.setAttribute("role", "rowheader");
+            line.setAttribute("aria-colindex", "1");
+            line.parentElement.setAttribute("aria-rowindex", String(row + 2));
+            setMark(line, this.marks.rows.get(row));
+            for (let column = 0; column < width; ++column) {
+                const cell = this.grid.getCellNode(row, column + 1);
+                if (!cell) continue;
+                cell.id = `fleetCell-${row}-${column}`;
+                cell.setAttribute("aria-colindex", String(column + 2));
+                const mark = this.marks.cells.get(row * width + column);
+                if (mark !== undefined || cell.hasAttribute("title")) setMark(cell, mark);
             }
-            element.hidden = false;
-            this.drawRow(element, first + slot);
-        });
-        this.first = first;
+        }
         this.showActive();
     }
 
-    // A row out of use keeps no cell ids, which the rows drawn now may hold.
-    hideRow(element) {
-        if (element.hidden) return;
-        element.hidden = true;
-        delete element.dataset.row;
-        for (const cell of element.children) cell.removeAttribute("id");
-    }
-
-    drawRow(element, index) {
-        if (element.dataset.row !== String(index)) {
-            element.dataset.row = String(index);
-            element.style.transform = `translateY(${index * kRowHeight}px)`;
-            element.setAttribute("aria-rowindex", String(index + 2));
-        }
-        const [line, ...cells] = element.children;
-        const number = String(this.rowNumber(index));
-        if (line.textContent !== number) line.textContent = number;
-        setMark(line, this.marks.rows.get(index));
-        const values = this.rows[index];
-        const base = index * this.header.length;
-        cells.forEach((cell, column) => {
-            const value = values[column] ?? "";
-            if (cell.textContent !== value) cell.textContent = value;
-            cell.id = `fleetCell-${index}-${column}`;
-            setMark(cell, this.marks.cells.get(base + column));
-        });
-    }
-
-    cellElement(row, column) {
-        return document.getElementById(`fleetCell-${row}-${column}`);
-    }
-
     showActive() {
-        this.element.querySelector(".cell.active")?.classList.remove("active");
-        this.element.querySelector("[aria-selected]")?.removeAttribute("aria-selected");
-        const cell = this.cellElement(this.active.row, this.active.column);
-        if (!cell) {
-            this.element.removeAttribute("aria-activedescendant");
-            return;
-        }
-        cell.classList.add("active");
-        cell.setAttribute("aria-selected", "true");
-        this.element.setAttribute("aria-activedescendant", cell.id);
+        const active = this.grid.getActiveCell();
+        const id = active && this.grid.getCellNode(active.row, active.cell)?.id;
+        if (id) this.element.setAttribute("aria-activedescendant", id);
+        else this.element.removeAttribute("aria-activedescendant");
     }
 
-    // Makes a cell the active one, scrolled into view.
+    // -- the cursor and the selection
+
+    get active() {
+        const active = this.grid.getActiveCell();
+        return active ? { row: active.row, column: active.cell - 1 } : { row: 0, column: 0 };
+    }
+
+    // The selection as rows and columns of the table: {top, bottom, left, right}.
+    get range() {
+        const [range] = this.selection.getSelectedRanges();
+        const { row, column } = this.active;
+        if (!range) return { top: row, bottom: row, left: column, right: column };
+        return { top: range.fromRow, bottom: range.toRow, left: range.fromCell - 1, right: range.toCell - 1 };
+    }
+
+    inSelection(row, cell) {
+        const range = this.range;
+        return row >= range.top && row <= range.bottom && cell - 1 >= range.left && cell - 1 <= range.right;
+    }
+
+    // Makes a cell the active one, scrolled into view, the selection that cell alone.
     moveTo(row, column) {
         if (!this.rows.length || !this.header.length) return;
-        this.active = { row: clamp(row, 0, this.rows.length - 1), column: clamp(column, 0, this.header.length - 1) };
-        const grid = this.element;
-        const top = this.active.row * kRowHeight;
-        const visibleHeight = grid.clientHeight - kRowHeight; // the header row stays on top
-        if (top < grid.scrollTop) grid.scrollTop = top;
-        else if (top + kRowHeight > grid.scrollTop + visibleHeight) grid.scrollTop = top + kRowHeight - visibleHeight;
-        const left = this.lefts[this.active.column];
-        const right = left + this.widths[this.active.column];
-        if (left - this.lineWidth < grid.scrollLeft) grid.scrollLeft = left - this.lineWidth;
-        else if (right > grid.scrollLeft + grid.clientWidth) grid.scrollLeft = right - grid.clientWidth;
-        this.draw();
+        row = clamp(row, 0, this.rows.length - 1);
+        column = clamp(column, 0, this.header.length - 1);
+        this.grid.scrollCellIntoView(row, column + 1, false);
+        this.grid.setActiveCell(row, column + 1);
+        this.anchor = { row, column: column + 1 };
+        this.selection.setSelectedRanges([new Slick.Range(row, column + 1, row, column + 1)]);
+        this.showActive();
     }
 
-    // From a message: the cell it names, the grid focused.
+    // The selection from the anchor to a cell, the cell made active.
+    selectTo(row, cell) {
+        row = clamp(row, 0, this.rows.length - 1);
+        cell = clamp(cell, 1, this.header.length);
+        const anchor = this.anchor ?? { row, column: cell };
+        this.grid.scrollCellIntoView(row, cell, false);
+        this.grid.setActiveCell(row, cell);
+        this.anchor = anchor;
+        this.selection.setSelectedRanges([new Slick.Range(anchor.row, anchor.column, row, cell)]);
+        this.showActive();
+    }
+
+    // A block selected, the active cell at its top left where it stays in view: after a paste.
+    selectBlock(top, left, bottom, right) {
+        this.moveTo(top, left);
+        this.selection.setSelectedRanges([new Slick.Range(top, left + 1, bottom, right + 1)]);
+        this.anchor = { row: top, column: left + 1 };
+    }
+
+    // A click on a row's line selects the row; with Shift, the rows from the anchor's.
+    selectRows(row, extend) {
+        const from = extend && this.anchor ? this.anchor.row : row;
+        this.grid.setActiveCell(row, 1);
+        this.anchor = { row: from, column: 1 };
+        this.selection.setSelectedRanges([new Slick.Range(from, 1, row, this.header.length)]);
+        this.showActive();
+    }
+
+    selectAll() {
+        if (!this.rows.length) return;
+        const { row, column } = this.active;
+        this.grid.setActiveCell(row, column + 1);
+        this.selection.setSelectedRanges([new Slick.Range(0, 1, this.rows.length - 1, this.header.length)]);
+        this.anchor = { row: 0, column: 1 };
+    }
+
+    // The rows the selection spans: {first, count}.
+    get selectedRows() {
+        const { top, bottom } = this.range;
+        return { first: top, count: bottom - top + 1 };
+    }
+
+    // The selected block of cells, as text rows.
+    selectedCells() {
+        const { top, bottom, left, right } = this.range;
+        return this.rows.slice(top, bottom + 1).map((row) => row.slice(left, right + 1).map((text) => text ?? ""));
+    }
+
+    // From a message or a find: the cell named, the grid focused.
     goTo(row, column) {
-        this.commitEdit();
+        this.grid.getEditorLock().commitCurrentEdit();
         this.moveTo(Math.max(row, 0), Math.max(column, 0));
+        this.focus();
+    }
+
+    focus() {
         this.element.focus({ preventScroll: true });
+    }
+
+    // Where Ctrl+Arrow goes: the edge of the block of filled cells the cursor
+    // is in, or the next filled cell past empty ones, or the table's edge.
+    dataEdge(row, column, rowStep, columnStep) {
+        const filled = (r, c) => (this.rows[r][c] ?? "") !== "";
+        const inside = (r, c) => r >= 0 && r < this.rows.length && c >= 0 && c < this.header.length;
+        let r = row + rowStep;
+        let c = column + columnStep;
+        if (!inside(r, c)) return [row, column];
+        if (filled(row, column) && filled(r, c)) {
+            while (inside(r + rowStep, c + columnStep) && filled(r + rowStep, c + columnStep)) {
+                r += rowStep;
+                c += columnStep;
+            }
+            return [r, c];
+        }
+        while (!filled(r, c) && inside(r + rowStep, c + columnStep)) {
+            r += rowStep;
+            c += columnStep;
+        }
+        return [r, c];
     }
 
     rowsPerPage() {
-        return Math.max(1, Math.floor(this.element.clientHeight / kRowHeight) - 2);
+        return Math.max(1, Math.floor(this.grid.getViewportNode().clientHeight / kRowHeight) - 1);
     }
 
+    // -- keys
+
     keyDown(event) {
-        if (this.editor || !this.rows.length || !this.header.length || event.altKey) return;
+        if (!this.rows.length || !this.header.length) return;
+        if (event.target.closest(".slick-header-column")) return; // a column being renamed
+        if (this.editing) this.editingKey(event);
+        else this.cursorKey(event);
+    }
+
+    editingKey(event) {
+        const editor = this.grid.getCellEditor();
+        editor.keyDown?.(event);
+        if (event.defaultPrevented) {
+            event.stopPropagation();
+            return;
+        }
         const { row, column } = this.active;
-        const control = event.ctrlKey || event.metaKey;
-        const moves = {
-            ArrowUp: [row - 1, column],
-            ArrowDown: [row + 1, column],
-            ArrowLeft: [row, column - 1],
-            ArrowRight: [row, column + 1],
-            PageUp: [row - this.rowsPerPage(), column],
-            PageDown: [row + this.rowsPerPage(), column],
-            Home: control ? [0, 0] : [row, 0],
-            End: control ? [this.rows.length - 1, this.header.length - 1] : [row, this.header.length - 1],
-        };
-        if (event.key in moves) {
+        const step = {
+            Enter: [event.shiftKey ? -1 : 1, 0],
+            Tab: [0, event.shiftKey ? -1 : 1],
+        }[event.key];
+        if (step && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
-            this.moveTo(...moves[event.key]);
-        } else if ((event.key === "Enter" || event.key === "F2") && !control) {
+            event.stopPropagation();
+            // The answer may change the rows; the cursor moves after it.
+            if (this.grid.getEditorLock().commitCurrentEdit()) this.moveTo(row + step[0], column + step[1]);
+            this.focus();
+        } else if (event.key === "Escape") {
             event.preventDefault();
-            this.startEdit(null);
-        } else if (event.key === "Delete" && !control) {
-            event.preventDefault();
-            this.commit(row, column, "");
-        } else if (event.key.length === 1 && !control) {
-            // The character typed becomes the cell's new text.
-            event.preventDefault();
-            this.startEdit(event.key);
+            event.stopPropagation();
+            this.grid.getEditorLock().cancelCurrentEdit();
+            this.focus();
+        } else {
+            // Everything else is the text field's, not SlickGrid's navigation.
+            event.stopPropagation();
         }
     }
 
-    cellAt(target) {
-        const cell = target.closest?.(".row > *");
-        if (!cell || !this.body.contains(cell)) return null;
-        const row = Number(cell.parentElement.dataset.row);
-        const column = cell.dataset.column === undefined ? this.active.column : Number(cell.dataset.column);
-        return { row, column };
-    }
-
-    mouseDown(event) {
-        if (event.button !== 0 || event.target === this.editor) return;
-        const at = this.cellAt(event.target);
-        if (!at) return;
-        this.commitEdit();
-        this.moveTo(at.row, at.column);
-    }
-
-    // text null keeps the cell's text, the caret at its end.
-    startEdit(text) {
-        this.moveTo(this.active.row, this.active.column);
+    cursorKey(event) {
         const { row, column } = this.active;
-        const editor = makeElement("input", "editor");
-        editor.value = text ?? this.rows[row][column] ?? "";
-        editor.setAttribute("aria-label", `${this.header[column]}, line ${this.rowNumber(row)}`);
-        Object.assign(editor.style, {
-            transform: `translate(${this.lefts[column]}px, ${row * kRowHeight}px)`,
-            width: `${Math.max(this.widths[column], 160)}px`,
-        });
-        editor.addEventListener("keydown", (event) => {
+        const control = event.ctrlKey || event.metaKey;
+        const shift = event.shiftKey;
+        const key = event.key;
+        const done = () => {
+            event.preventDefault();
             event.stopPropagation();
-            if (event.key === "Enter") {
-                event.preventDefault();
-                this.commitEdit();
-            } else if (event.key === "Escape") {
-                event.preventDefault();
-                this.cancelEdit();
-            } else if (event.key === "Tab") {
-                event.preventDefault();
-                this.commitEdit();
-                this.moveTo(row, column + (event.shiftKey ? -1 : 1));
+        };
+        if (event.altKey) {
+            if (key === "ArrowUp" || key === "ArrowDown") {
+                done();
+                this.actions.rowOperation(key === "ArrowUp" ? "moveUp" : "moveDown");
             }
+            return;
+        }
+        const last = { row: this.rows.length - 1, column: this.header.length - 1 };
+        const steps = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] };
+        let to = null;
+        if (key in steps) {
+            const [rowStep, columnStep] = steps[key];
+            to = control ? this.dataEdge(row, column, rowStep, columnStep) : [row + rowStep, column + columnStep];
+        } else if (key === "PageUp" || key === "PageDown") {
+            to = [row + (key === "PageUp" ? -1 : 1) * this.rowsPerPage(), column];
+        } else if (key === "Home") {
+            to = control ? [0, 0] : [row, 0];
+        } else if (key === "End") {
+            to = control ? [last.row, last.column] : [row, last.column];
+        }
+        if (to) {
+            done();
+            if (shift) this.selectTo(to[0], to[1] + 1);
+            else this.moveTo(...to);
+            return;
+        }
+        if (key === "Tab" && !control) {
+            const next = column + (shift ? -1 : 1);
+            // Past the row's first or last cell, Tab leaves the grid: it stays one Tab stop.
+            if (next < 0 || next > last.column) {
+                event.stopPropagation();
+                return;
+            }
+            done();
+            this.moveTo(row, next);
+        } else if ((key === "Enter" || key === "F2") && !control) {
+            done();
+            this.edit(undefined);
+        } else if (key === "Backspace" && !control) {
+            done();
+            this.edit("");
+        } else if (key === "Delete" && !control) {
+            done();
+            this.clearSelection();
+        } else if (control && key.toLowerCase() === "a" && !shift) {
+            done();
+            this.selectAll();
+        } else if (control && (key === "+" || key === "=")) {
+            done();
+            this.actions.rowOperation("insert");
+        } else if (control && key === "-") {
+            done();
+            this.actions.rowOperation("delete");
+        } else if (control && key.toLowerCase() === "d" && !shift) {
+            done();
+            this.actions.rowOperation("duplicate");
+        } else if (key === "ContextMenu" || (shift && key === "F10")) {
+            done();
+            const box = this.grid.getActiveCellNode()?.getBoundingClientRect() ?? this.element.getBoundingClientRect();
+            this.actions.contextMenu(box.left + 4, box.bottom, -1);
+        } else if (control && ["c", "x", "v"].includes(key.toLowerCase())) {
+            // The browser's copy, cut and paste events carry the text; SlickGrid must not see the keys.
+            event.stopPropagation();
+        } else if (key.length === 1 && !control) {
+            // A character typed replaces the cell's text.
+            done();
+            this.edit(key);
+        } else if (!control && key !== "Escape") {
+            event.stopPropagation();
+        }
+    }
+
+    // text undefined keeps the cell's text, the caret at its end.
+    edit(text) {
+        const { row, column } = this.active;
+        this.moveTo(row, column);
+        this.grid.editActiveCell(undefined, false, { text });
+    }
+
+    clearSelection() {
+        const { top, left } = this.range;
+        const block = this.selectedCells().map((row) => row.map(() => ""));
+        if (block.some((row) => row.length)) this.actions.setCells(top, left, block);
+    }
+
+    // A header cell renamed in place, as a cell is edited: Enter commits, Escape cancels.
+    renameColumn(column) {
+        const node = this.grid.getHeaderColumn(`c${column}`);
+        if (!node) return;
+        const input = document.createElement("input");
+        input.className = "editor";
+        input.value = this.header[column];
+        input.setAttribute("aria-label", `Column ${this.header[column]}`);
+        let finished = false;
+        const finish = (commit) => {
+            if (finished) return;
+            finished = true;
+            input.remove();
+            if (commit && input.value !== this.header[column]) this.actions.setHeader(column, input.value);
+            this.focus();
+        };
+        input.addEventListener("keydown", (event) => {
+            event.stopPropagation();
+            if (event.key === "Enter") finish(true);
+            else if (event.key === "Escape") finish(false);
         });
-        editor.addEventListener("blur", () => this.commitEdit(false));
-        this.editor = { element: editor, row, column };
-        this.body.append(editor);
-        editor.focus({ preventScroll: true });
-        editor.setSelectionRange(editor.value.length, editor.value.length);
+        input.addEventListener("blur", () => finish(true));
+        input.addEventListener("mousedown", (event) => event.stopPropagation());
+        input.addEventListener("click", (event) => event.stopPropagation());
+        node.append(input);
+        input.focus();
+        input.select();
     }
 
-    closeEditor(refocus) {
-        const editor = this.editor;
-        this.editor = null;
-        editor.element.remove();
-        if (refocus) this.element.focus({ preventScroll: true });
-        return editor;
-    }
-
-    commitEdit(refocus = true) {
-        if (!this.editor) return;
-        const text = this.editor.element.value;
-        const { row, column } = this.closeEditor(refocus);
-        this.commit(row, column, text);
-    }
-
-    cancelEdit() {
-        if (this.editor) this.closeEditor(true);
-    }
-
-    commit(row, column, text) {
-        if (this.rows[row][column] === text) return;
-        this.rows[row][column] = text;
-        this.onCommit(row, column, text);
-    }
-
-    addRow(cells, lines) {
-        this.rows.push(cells);
-        this.lines = lines;
-        this.resize();
-        this.moveTo(this.rows.length - 1, 0);
-        this.element.focus({ preventScroll: true });
+    // After a change other than a sort, no column shows a sort.
+    clearSortMark() {
+        this.sortShown = [];
+        this.grid.setSortColumns(this.sortShown);
     }
 }

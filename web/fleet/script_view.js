@@ -1,17 +1,15 @@
 // The script, read-only, drawing only the lines in view, which it asks the
-// module for: the page never holds the script of 100,000 ships, and an edit
-// costs it a screenful of lines. Every copy from it carries CR LF, as the
-// script does.
+// module for: the script of 100,000 ships is never one string on the page.
+// Every copy from it carries CR LF, as the script does.
 const kLineHeight = 16;
 const kLinesBeyondView = 20;
 
 class ScriptView {
-    // wholeScript() gives the whole script, for a copy of all of it.
-    constructor(element, wholeScript) {
+    // source: {lines(first, count) -> string[], text() -> string}, the module's.
+    constructor(element, source) {
         this.element = element;
-        this.wholeScript = wholeScript;
-        this.lineCount = 0;
-        this.linesOf = () => [];
+        this.source = source;
+        this.count = 0;
         this.widest = 0;
         this.spacer = document.createElement("div");
         this.spacer.className = "spacer";
@@ -41,44 +39,61 @@ class ScriptView {
             const selection = document.getSelection();
             const inside = selection.rangeCount ? element.contains(selection.anchorNode) : false;
             if (!inside && document.activeElement !== element) return;
+            if (!this.count) return;
+            // Lines kept while an error holds are shown, never copied.
+            if (this.stale) {
+                event.preventDefault();
+                return;
+            }
             const selected = inside ? selection.toString() : "";
             const whole = !selected || selected === this.shown.textContent;
-            event.clipboardData.setData("text/plain", whole ? this.wholeScript() : selected.replace(/\r?\n/g, "\r\n"));
+            event.clipboardData.setData("text/plain", whole ? this.source.text() : selected.replace(/\r?\n/g, "\r\n"));
             event.preventDefault();
         });
     }
 
-    // lineCount lines, read with linesOf(first, count).
-    show(lineCount, linesOf) {
-        this.lineCount = lineCount;
-        this.linesOf = linesOf;
-        this.spacer.style.height = `${lineCount * kLineHeight}px`;
+    // count: the script's lines; stale: they are the last good ones, kept while an error holds.
+    write(count, stale) {
+        this.count = count;
+        this.stale = stale;
+        this.element.classList.toggle("stale", stale);
+        this.spacer.style.height = `${count * kLineHeight}px`;
         this.first = -1;
         this.draw();
     }
 
-    // Scrolls so that lines first .. last - 1 stand in view, the first of them on top where they do not fit.
-    reveal(first, last) {
+    // Lines first .. end - 1 (counted from 0) brought into view, near its top.
+    reveal(first, end) {
         const top = first * kLineHeight;
-        const bottom = last * kLineHeight;
+        const bottom = end * kLineHeight;
         const { scrollTop, clientHeight } = this.element;
-        if (top < scrollTop || bottom - top > clientHeight) this.element.scrollTop = top;
-        else if (bottom > scrollTop + clientHeight) this.element.scrollTop = bottom - clientHeight;
+        if (top >= scrollTop && bottom <= scrollTop + clientHeight) {
+            this.draw();
+            return;
+        }
+        this.element.scrollTop = Math.max(0, top - 2 * kLineHeight);
+        this.draw();
     }
 
     draw() {
         const { scrollTop, clientHeight } = this.element;
         const first = Math.max(0, Math.floor(scrollTop / kLineHeight) - kLinesBeyondView);
         const inView = Math.ceil((scrollTop + clientHeight) / kLineHeight);
-        const last = Math.min(this.lineCount, inView + kLinesBeyondView);
+        const last = Math.min(this.count, inView + kLinesBeyondView);
         if (first === this.first && last === this.last) return;
         this.first = first;
         this.last = last;
-        const lines = last > first ? this.linesOf(first, last - first) : [];
-        // The width grows with the widest line drawn so far, so scrolling sideways reaches every line seen.
-        this.widest = lines.reduce((most, line) => Math.max(most, line.length), this.widest);
+        const lines = last > first ? this.source.lines(first, last - first) : [];
+        // The widest line seen so far sets the width, so it does not jump while scrolling.
+        this.widest = lines.reduce((most, line) => Math.max(most, line.length), first === 0 ? 0 : this.widest);
         this.spacer.style.width = `${this.widest + 1}ch`;
         this.shown.style.transform = `translateY(${first * kLineHeight}px)`;
         this.shown.textContent = lines.join("\n");
+    }
+
+    // After an edit the lines in view may be other lines: drawn again.
+    redraw() {
+        this.first = -1;
+        this.draw();
     }
 }
