@@ -86,10 +86,10 @@ void measure(const char* title, const std::function<void(const valdrek::FormCont
     const valdrek::FormControls& form = driver.controls();
     prepare(form);
     QApplication::processEvents();
-    const auto ship = [&] { return form.Text1->scriptText(); };
-    typeKeys(*form.coordx, ship, 2); // warm-up
-    const Timings timings = typeKeys(*form.coordx, ship, keys);
-    report(title, timings, form.Text1->scriptText().size() + form.regline->scriptText().size());
+    const auto ship = [&] { return form.shipText->scriptText(); };
+    typeKeys(*form.coordX, ship, 2); // warm-up
+    const Timings timings = typeKeys(*form.coordX, ship, keys);
+    report(title, timings, form.shipText->scriptText().size() + form.regloadText->scriptText().size());
 }
 
 QString filled(const QString& pattern)
@@ -126,7 +126,8 @@ void defaultContent(const valdrek::FormControls&) { }
 void fillEveryInput(const valdrek::FormControls& form, const QString& pattern)
 {
     const QString full = filled(pattern);
-    for (valdrek::CheckBox* box : {form.Check1, form.Check2, form.Check3, form.Check5, form.Check6, form.Check8})
+    for (valdrek::CheckBox* box :
+        {form.jumpIn, form.indestructible, form.venting, form.indieTextures, form.insertOrder, form.undetectable})
         box->setChecked(true);
     for (valdrek::SingleLineEdit* box : valdrek::testing::textInputs(form))
         box->setText(full);

@@ -70,9 +70,9 @@ private:
     void syncEnabledFields();
     void runClickHandler(std::size_t field);
 
-    void Form_Click();
-    void Check4_Click();
-    void Check6_Click();
+    void regenerate();
+    void playerShipClicked();
+    void insertOrderClicked();
 
     ShipRequest request_;
     std::bitset<kControlCount> enabled_;

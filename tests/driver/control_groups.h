@@ -12,16 +12,20 @@ namespace valdrek::testing {
 
 inline std::array<CheckBox*, 8> checkBoxes(const FormControls& form)
 {
-    return {form.Check1, form.Check2, form.Check3, form.Check4, form.Check5, form.Check6, form.Check7, form.Check8};
+    return {form.jumpIn, form.indestructible, form.venting, form.playerShip, form.indieTextures, form.insertOrder,
+        form.hulk, form.undetectable};
 }
 
-inline std::array<DropDown*, 3> dropDowns(const FormControls& form) { return {form.Combo1, form.Combo2, form.Combo3}; }
+inline std::array<DropDown*, 3> dropDowns(const FormControls& form)
+{
+    return {form.shipType, form.allegiance, form.order};
+}
 
 // The single-line inputs, in the order their fields appear in the ship text.
 inline std::array<SingleLineEdit*, 9> textInputs(const FormControls& form)
 {
-    return {form.Text2, form.Text3, form.Text8, form.coordx, form.coordy, form.coordz, form.Anglex, form.Angley,
-        form.Anglez};
+    return {form.shipName, form.sceneName, form.targetName, form.coordX, form.coordY, form.coordZ, form.angleX,
+        form.angleY, form.angleZ};
 }
 
 // Everything the form shows of a request, read from the controls as they are.

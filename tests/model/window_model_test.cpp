@@ -5,9 +5,9 @@
 #include "check_box.h"
 #include "control_groups.h"
 #include "drop_down.h"
-#include "test_data.h"
 #include "script_box.h"
 #include "single_line_edit.h"
+#include "test_data.h"
 #include "window_driver.h"
 #include "window_model.h"
 
@@ -123,8 +123,8 @@ public:
             const bool enabled = boxes[i]->isEnabled();
             check(model_.isBoxEnabled(i) == enabled, box + " enabled", flag(model_.isBoxEnabled(i)), flag(enabled));
         }
-        const std::array<bool, 4> orderControls{controls().Combo3->isEnabled(), controls().Text8->isEnabled(),
-            controls().Label4->isEnabled(), controls().Label5->isEnabled()};
+        const std::array<bool, 4> orderControls{controls().order->isEnabled(), controls().targetName->isEnabled(),
+            controls().targetCaption->isEnabled(), controls().orderCaption->isEnabled()};
         for (std::size_t i = 0; i < orderControls.size(); ++i)
             check(expected.orderControlsEnabled == orderControls[i], std::string(orderControlNames[i]) + " enabled",
                 flag(expected.orderControlsEnabled), flag(orderControls[i]));
@@ -148,7 +148,8 @@ private:
 
     QComboBox& dropDown(Input input) const
     {
-        return *valdrek::testing::dropDowns(controls()).at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
+        return *valdrek::testing::dropDowns(controls())
+                    .at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
     }
 
     QWidget& inputWidget(Input input) const
@@ -171,12 +172,12 @@ private:
         const auto boxes = valdrek::testing::checkBoxes(controls());
         for (std::size_t i = 0; i < boxes.size(); ++i)
             state.ticked[i] = boxes[i]->isChecked();
-        state.indieBoxEnabled = controls().Check5->isEnabled();
-        state.hulkBoxEnabled = controls().Check7->isEnabled();
-        state.orderControlsEnabled = controls().Combo3->isEnabled();
-        state.targetCaption = utf8(controls().Label4->text());
-        state.regload = utf8(controls().regline->scriptText());
-        state.ship = utf8(controls().Text1->scriptText());
+        state.indieBoxEnabled = controls().indieTextures->isEnabled();
+        state.hulkBoxEnabled = controls().hulk->isEnabled();
+        state.orderControlsEnabled = controls().order->isEnabled();
+        state.targetCaption = utf8(controls().targetCaption->text());
+        state.regload = utf8(controls().regloadText->scriptText());
+        state.ship = utf8(controls().shipText->scriptText());
         return state;
     }
 
@@ -359,7 +360,7 @@ private:
     std::string editOutputByHand()
     {
         const bool shipBox = chance(50);
-        driver_.typeIntoOutput(shipBox ? *controls().Text1 : *controls().regline, randomText(1, 3));
+        driver_.typeIntoOutput(shipBox ? *controls().shipText : *controls().regloadText, randomText(1, 3));
         model_.editOutputByHand();
         return std::string("type into ") + (shipBox ? "Text1" : "regline");
     }

@@ -140,9 +140,9 @@ private slots:
         QFETCH(int, box);
         openWith(family);
         if (cruiser)
-            form->pick(*form->controls().Combo1, QStringLiteral("cruiser"));
+            form->pick(*form->controls().shipType, QStringLiteral("cruiser"));
         else
-            form->click(*form->controls().Check4);
+            form->click(*form->controls().playerShip);
         valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
         QVERIFY(!checkBox->isEnabled());
         QSignalSpy clicks(checkBox, &valdrek::CheckBox::clickRaised);

@@ -1,5 +1,5 @@
-#include "form_fixture.h"
 #include "control_groups.h"
+#include "form_fixture.h"
 
 #include "single_line_edit.h"
 
@@ -12,8 +12,8 @@ namespace {
 
 // The twelve inputs as the author types into them: nine boxes, then the
 // drop-downs' edit fields.
-const char* const kInputNames[] = {
-    "Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
+const char* const kInputNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
+    "Anglez", "Combo1", "Combo2", "Combo3"};
 
 QLineEdit* editField(const valdrek::FormControls& controls, int input)
 {
@@ -32,7 +32,7 @@ private slots:
     void init()
     {
         FormTest::init();
-        form->click(*controls().Check6); // enables the order drop-down and the target box
+        form->click(*controls().insertOrder); // enables the order drop-down and the target box
     }
 
     void pasteKeepsTheFirstLine_data()
@@ -137,8 +137,8 @@ private slots:
     {
         QFETCH(QString, pasted);
         QApplication::clipboard()->setText(pasted);
-        form->typeOver(*controls().Text2, "");
-        QTest::keyClick(controls().Text2, Qt::Key_V, Qt::ControlModifier);
+        form->typeOver(*controls().shipName, "");
+        QTest::keyClick(controls().shipName, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                            "#INCLUDE     corvette.shp\r\n"
@@ -168,10 +168,10 @@ private slots:
         QFETCH(int, pasted);
         QFETCH(int, kept);
         QApplication::clipboard()->setText(character.repeated(pasted));
-        form->typeOver(*controls().Text2, "");
-        QTest::keyClick(controls().Text2, Qt::Key_V, Qt::ControlModifier);
+        form->typeOver(*controls().shipName, "");
+        QTest::keyClick(controls().shipName, Qt::Key_V, Qt::ControlModifier);
 
-        QCOMPARE(controls().Text2->text(), character.repeated(kept));
+        QCOMPARE(controls().shipName->text(), character.repeated(kept));
         const QString ship = form->ship();
         QVERIFY(ship.startsWith(QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"") + character.repeated(kept)
             + QStringLiteral("\",CORVETTE,NAVY,")));
@@ -183,7 +183,7 @@ private slots:
     // longer fits is left out whole; the text before and after it stays.
     void typedCharacterBeyondTheLimitIsLeftOutWhole()
     {
-        QLineEdit* edit = controls().Text2;
+        QLineEdit* edit = controls().shipName;
         const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1);
         edit->setText(full);
         edit->setFocus();
@@ -200,7 +200,7 @@ private slots:
 
     void combiningMarksOnATextAtTheLimitKeepItsLastLetter()
     {
-        QLineEdit* edit = controls().Text2;
+        QLineEdit* edit = controls().shipName;
         const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1) + u'e';
         edit->setText(full.left(full.size() - 1));
         edit->setCursorPosition(edit->text().size());

@@ -6,6 +6,11 @@ function byId(name) {
     return document.getElementById(name);
 }
 
+// A control by the name the code gives it; its element's id is the form's own name for it.
+function byName(form, name) {
+    return byId(form.controls.find((control) => control.name === name).id);
+}
+
 // Bit i of a mask of one or more 32-bit words.
 const isSet = (words, bit) => ((words[bit >> 5] >>> (bit & 31)) & 1) === 1;
 
@@ -13,14 +18,14 @@ const kPasteCaption = "Paste Ship Text";
 const kClipboardClosed =
     "The browser does not let the page read the clipboard: press Ctrl+Shift+V in a text field of the form.";
 
-class Form1 {
+class FormWiring {
     constructor(form, state) {
         this.state = state;
         // Text pasted or dropped into a one-line field keeps only its first line,
         // so a script line can never be split by what the author inserts.
         this.lineBreak = new RegExp(`[${String.fromCodePoint(...form.lineBreaks)}]`, "u");
         this.root = buildForm(form);
-        this.controls = form.controls.map((control) => control.name);
+        this.controls = form.controls.map((control) => control.id);
         this.fields = form.fields.map((field) => byId(field.control));
         this.kinds = form.fields.map((field) => field.kind);
         this.inputs = this.fields.filter((_, row) => form.fields[row].kind !== "Box");
@@ -42,7 +47,7 @@ class Form1 {
             else element.addEventListener("change", () => this.show(state.boxClicked(row, element.checked)));
         });
         this.connectBackground();
-        this.connectPicture(byId("Picture1"), form.about);
+        this.connectLogo(byName(form, "logo"), form.about);
         this.connectShipPaste();
         byId(form.startFocus).focus();
     }
@@ -96,16 +101,16 @@ class Form1 {
         });
     }
 
-    connectPicture(picture, about) {
+    connectLogo(logo, about) {
         const dialog = byId("aboutMessage");
         byId("aboutTitle").textContent = about.title;
         byId("aboutText").textContent = about.text;
-        const Picture1_Click = () => dialog.showModal();
-        picture.addEventListener("click", Picture1_Click);
-        picture.addEventListener("keydown", (event) => {
+        const logoClicked = () => dialog.showModal();
+        logo.addEventListener("click", logoClicked);
+        logo.addEventListener("keydown", (event) => {
             if (event.key === "Enter" || event.key === " ") {
                 event.preventDefault();
-                Picture1_Click();
+                logoClicked();
             }
         });
     }
@@ -188,6 +193,6 @@ class Form1 {
     }
 }
 
-new Form1(kForm, openFormState());
+new FormWiring(kForm, openFormState());
 document.documentElement.dataset.ready = "true";
 performance.mark("valdrek-usable");
