@@ -70,7 +70,9 @@ const kControlBuilders = {
         return { outer, focusable: edit };
     },
     Picture(control, form) {
-        const picture = make("img", { id: control.id, src: kLogoSource, alt: form.about.title, draggable: false });
+        const picture = make("img", {
+            id: control.id, className: "picture", src: kLogoSource, alt: form.about.title, draggable: false,
+        });
         picture.setAttribute("role", "button");
         return { outer: picture, focusable: picture };
     },
