@@ -14,6 +14,7 @@ constexpr std::size_t kIndie = fieldIndex(&ShipRequest::indieTextures);
 constexpr std::size_t kShipType = fieldIndex(&ShipRequest::shipType);
 constexpr std::size_t kOrderText = fieldIndex(&ShipRequest::order);
 constexpr std::size_t kCoordX = fieldIndex(&ShipRequest::coordX);
+constexpr std::size_t kCoordY = fieldIndex(&ShipRequest::coordY);
 
 constexpr const char* kDefaultShip
     = "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
@@ -157,6 +158,19 @@ TEST(FormState, TypingIntoADropDownWaitsForTheNextPass)
     EXPECT_EQ(form.request().shipType, "tug");
     EXPECT_TRUE(form.backgroundClicked().texts);
     EXPECT_EQ(form.texts().regload, "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM");
+}
+
+// The author selects Y's "0" and types "0": the text stays, and the pass
+// runs all the same, taking the order typed before.
+TEST(FormState, AnEditThatLeavesTheTextAsItWasRunsThePassToo)
+{
+    FormState form;
+    form.boxClicked(kOrder, true);
+    form.editTextTyped(kOrderText, "Dock with target");
+    EXPECT_EQ(form.texts().ship, std::string(kDefaultShip) + kAttackOrder);
+    const FormChanges changes = form.textChanged(kCoordY, "0");
+    EXPECT_TRUE(changes.texts);
+    EXPECT_EQ(form.texts().ship, std::string(kDefaultShip) + "ORDER  1,0,LASTSHIP,\"GoAndDock\",0,0,50,50,0\r\n");
 }
 
 TEST(FormState, TheIndieBoxFollowsTheShipTypeAndKeepsItsTick)

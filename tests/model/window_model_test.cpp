@@ -260,11 +260,7 @@ private:
     std::string replaceText()
     {
         const Input input = enabledInput(false);
-        const QString old = currentText(input);
-        QString typed = chance(40) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 6);
-        // Typing the one character that is already there changes nothing.
-        if (typed.left(1) == old)
-            typed.prepend(QLatin1Char('x'));
+        const QString typed = chance(40) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 6);
         driver_.typeOver(inputWidget(input), typed);
         model_.editText(input, utf8(typed));
         return "select all of " + name(input) + " and type \"" + utf8(typed) + "\"";

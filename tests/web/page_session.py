@@ -79,6 +79,13 @@ class Page:
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "rawKeyDown"})
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
 
+    def type_key(self, character):
+        """A letter or digit key pressed and released, typing its character where the focus is."""
+        code = f"Digit{character}" if character.isdigit() else f"Key{character.upper()}"
+        event = {"key": character, "code": code, "windowsVirtualKeyCode": ord(character.upper()), "text": character}
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyDown"})
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
+
     def focus_at_end(self, name):
         self.script("const box = document.getElementById(arguments[0]); box.focus();"
                     "box.setSelectionRange(box.value.length, box.value.length);", name)

@@ -129,8 +129,6 @@ class Walk:
     def replace_text(self):
         name = self.enabled_input(False)
         typed = self.random.choice(COORDINATE_WORDS) if self.random.random() < 0.4 else self.random_text(1, 6)
-        if typed[:1] == self.text(name):
-            typed = "x" + typed  # typing the one character already there changes nothing
         self.page.replace_text(name, typed)
         self.model.send("edit", INPUTS.index(name), typed)
         return f"select all of {name} and type {typed!r}"

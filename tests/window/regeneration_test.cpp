@@ -97,6 +97,17 @@ private slots:
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0"));
     }
 
+    // Typing "0" over a selected "0" leaves the text as it was and still runs
+    // the pass, which takes the order typed into the drop-down before.
+    void typingTheSameTextOverASelectionRegenerates()
+    {
+        form->click(*controls().insertOrder);
+        form->typeOver(*controls().order, QStringLiteral("Dock with target"));
+        QCOMPARE(form->ship(), kDefaultShip + kAttackOrder);
+        form->typeOver(*controls().coordY, QStringLiteral("0"));
+        QCOMPARE(form->ship(), kDefaultShip + QStringLiteral("ORDER  1,0,LASTSHIP,\"GoAndDock\",0,0,50,50,0\r\n"));
+    }
+
     void destroyerAfterTugKeepsTheIndieBoxAndDropsTheTextures()
     {
         form->pick(*controls().shipType, "tug");

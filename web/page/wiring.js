@@ -30,8 +30,6 @@ class FormWiring {
         this.kinds = form.fields.map((field) => field.kind);
         this.inputs = this.fields.filter((_, row) => form.fields[row].kind !== "Box");
         this.ownTitles = new Map(this.inputs.map((field) => [field, field.getAttribute("title")]));
-        // The last text each text box sent: an input event that changed nothing raises no event.
-        this.sent = this.fields.map((field) => field.value);
         const targets = form.passTargets;
         const paste = [[kPasteCaption, () => this.pasteFromClipboard(), "Control+Shift+V"]];
         this.targets = {
@@ -52,12 +50,10 @@ class FormWiring {
         byId(form.startFocus).focus();
     }
 
+    // Every edit raises the event, one that leaves the text as it was too: the
+    // form's state decides what it runs.
     connectTextBox(box, row) {
-        box.addEventListener("input", () => {
-            if (box.value === this.sent[row]) return;
-            this.sent[row] = box.value;
-            this.show(this.state.textChanged(row, box.value));
-        });
+        box.addEventListener("input", () => this.show(this.state.textChanged(row, box.value)));
         this.keepFirstLines(box);
     }
 
@@ -161,7 +157,7 @@ class FormWiring {
         this.fields.forEach((field, row) => {
             if (!isSet(changes.values, row)) return;
             if (this.kinds[row] === "Box") field.checked = isSet(changes.ticked, row);
-            else field.value = this.sent[row] = this.state.fieldText(row);
+            else field.value = this.state.fieldText(row);
         });
         this.controls.forEach((name, i) => {
             if (isSet(changes.enabledChanged, i)) setEnabled(name, isSet(changes.enabled, i));
