@@ -1,31 +1,24 @@
 #pragma once
 
-#include "check_box.h"
-#include "drop_down.h"
 #include "form_controls.h"
 #include "ship_request.h"
-#include "single_line_edit.h"
 
-#include <array>
+#include <QWidget>
+
+#include <string_view>
 
 namespace valdrek::testing {
 
-inline std::array<CheckBox*, 8> checkBoxes(const FormControls& form)
+// The control the form calls `formName`, its object name in the window, as
+// the widget the test expects; a name the form does not have ends the test.
+QWidget& controlNamed(const FormControls& form, std::string_view formName);
+template <class Widget> Widget& controlNamed(const FormControls& form, std::string_view formName)
 {
-    return {form.jumpIn, form.indestructible, form.venting, form.playerShip, form.indieTextures, form.insertOrder,
-        form.hulk, form.undetectable};
-}
-
-inline std::array<DropDown*, 3> dropDowns(const FormControls& form)
-{
-    return {form.shipType, form.allegiance, form.order};
-}
-
-// The single-line inputs, in the order their fields appear in the ship text.
-inline std::array<SingleLineEdit*, 9> textInputs(const FormControls& form)
-{
-    return {form.shipName, form.sceneName, form.targetName, form.coordX, form.coordY, form.coordZ, form.angleX,
-        form.angleY, form.angleZ};
+    QWidget& control = controlNamed(form, formName);
+    auto* typed = qobject_cast<Widget*>(&control);
+    if (!typed)
+        qFatal("%s is not the kind of control the test expects", qPrintable(control.objectName()));
+    return *typed;
 }
 
 // Everything the form shows of a request, read from the controls as they are.

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valdrek {
@@ -25,12 +28,27 @@ using model::WindowState;
 constexpr int kEvents = 100'000;
 constexpr std::size_t kLongText = 24;
 
-// The model names its inputs and boxes by position; the form by field row.
-constexpr ControlId kInputControls[model::kInputCount]{ControlId::shipName, ControlId::sceneName, ControlId::targetName,
-    ControlId::coordX, ControlId::coordY, ControlId::coordZ, ControlId::angleX, ControlId::angleY, ControlId::angleZ,
-    ControlId::shipType, ControlId::allegiance, ControlId::order};
-constexpr ControlId kBoxControls[model::kBoxCount]{ControlId::jumpIn, ControlId::indestructible, ControlId::venting,
-    ControlId::playerShip, ControlId::indieTextures, ControlId::insertOrder, ControlId::hulk, ControlId::undetectable};
+// The model names its inputs and boxes by position and by the form's names
+// for them; the form's state takes field rows.
+constexpr ControlId controlNamed(std::string_view formName)
+{
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].formName == formName)
+            return static_cast<ControlId>(i);
+    }
+    throw std::invalid_argument("the form has no control of this name");
+}
+
+template <std::size_t Count> constexpr std::array<ControlId, Count> controlsNamed(const char* const (&names)[Count])
+{
+    std::array<ControlId, Count> controls{};
+    for (std::size_t i = 0; i < Count; ++i)
+        controls[i] = controlNamed(names[i]);
+    return controls;
+}
+
+constexpr auto kInputControls = controlsNamed(model::kInputNames);
+constexpr auto kBoxControls = controlsNamed(model::kBoxNames);
 
 std::size_t fieldRow(ControlId control) { return static_cast<std::size_t>(fieldOf(control) - kFieldTable.data()); }
 

@@ -1,5 +1,5 @@
-#include "control_groups.h"
 #include "form_fixture.h"
+#include "form_reading.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -30,19 +30,17 @@ private slots:
     // the labelled-by relation.
     void dropDownsAreLabelledByTheirCaptions_data()
     {
-        QTest::addColumn<int>("dropDown"); // 0 is Combo1
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Combo1") << 0 << "Ship Type:";
-        QTest::newRow("Combo2") << 1 << "Allegiance:";
-        QTest::newRow("Combo3") << 2 << "Order:";
+        QTest::addColumn<QString>("caption"); // of the drop-down the row names
+        QTest::newRow("Combo1") << "Ship Type:";
+        QTest::newRow("Combo2") << "Allegiance:";
+        QTest::newRow("Combo3") << "Order:";
     }
 
     void dropDownsAreLabelledByTheirCaptions()
     {
-        QFETCH(int, dropDown);
         QFETCH(QString, caption);
-        QAccessibleInterface* accessible
-            = QAccessible::queryAccessibleInterface(valdrek::testing::dropDowns(controls()).at(dropDown));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            &valdrek::testing::controlNamed<QComboBox>(controls(), QTest::currentDataTag()));
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), caption);

@@ -1,13 +1,12 @@
 #include "form_fixture.h"
+#include "form_reading.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 
-#include <array>
-
 namespace {
 
-// The inputs, in the order of kInputs and of FieldMarksTest::inputs().
+// The inputs, in the order of kInputs.
 enum InputIndex { Text2, Text3, Combo1, Combo2, Combo3, Text8, coordx, coordy, coordz, Anglex, Angley, Anglez };
 
 struct Input {
@@ -50,19 +49,15 @@ class FieldMarksTest : public valdrek::testing::FormTest {
 
     QColor plainText;
 
-    std::array<QWidget*, std::size(kInputs)> inputs() const
-    {
-        const valdrek::FormControls& c = controls();
-        return {c.shipName, c.sceneName, c.shipType, c.allegiance, c.order, c.targetName, c.coordX, c.coordY, c.coordZ,
-            c.angleX, c.angleY, c.angleZ};
-    }
+    // Found by the form's name for it, as kInputs has it.
+    QWidget* inputAt(int index) const { return &valdrek::testing::controlNamed(controls(), kInputs[index].name); }
 
     // Every input but `marked` (-1: none) shows no mark and its own tooltip.
     void expectOnlyMarked(int marked, const QString& problem)
     {
         for (std::size_t i = 0; i < std::size(kInputs); ++i) {
             const Input& input = kInputs[i];
-            QWidget* widget = inputs()[i];
+            QWidget* widget = inputAt(int(i));
             QCOMPARE(widget->objectName(), QString::fromLatin1(input.name));
             const bool isMarked = marked == int(i);
             QCOMPARE(widget->toolTip(), isMarked ? problem : QString::fromUtf8(input.toolTip));
@@ -129,11 +124,11 @@ private slots:
         if (withOrder)
             form->click(*controls().insertOrder);
 
-        form->typeOver(*inputs()[input], typed);
+        form->typeOver(*inputAt(input), typed);
         form->clickBackground(); // typing into a drop-down waits for the next pass
         expectOnlyMarked(input, problem);
 
-        form->typeOver(*inputs()[input], mended);
+        form->typeOver(*inputAt(input), mended);
         form->clickBackground();
         expectOnlyMarked(-1, {});
     }

@@ -1,7 +1,9 @@
-#include "control_groups.h"
 #include "form_fixture.h"
+#include "form_reading.h"
 
 #include <QLabel>
+
+#include <string>
 
 namespace {
 
@@ -24,12 +26,17 @@ class RegenerationTest : public valdrek::testing::FormTest {
     bool orderControlsEnabled()
     {
         const bool enabled = controls().order->isEnabled();
-        for (const QWidget* control : std::initializer_list<const QWidget*>{
-                 controls().targetName, controls().targetCaption, controls().orderCaption}) {
-            if (control->isEnabled() != enabled)
-                qFatal("%s is out of step with the order drop-down", qPrintable(control->objectName()));
+        for (const valdrek::ControlId control : valdrek::kOrderControls) {
+            if (controls()[control]->isEnabled() != enabled)
+                qFatal("%s is out of step with the order drop-down", qPrintable(controls()[control]->objectName()));
         }
         return enabled;
+    }
+
+    // The check box the form calls Check<number>.
+    QCheckBox& numberedBox(int number) const
+    {
+        return valdrek::testing::controlNamed<QCheckBox>(controls(), "Check" + std::to_string(number));
     }
 
 private slots:
@@ -76,9 +83,9 @@ private slots:
         QFETCH(bool, hulkEnabled);
         QFETCH(QString, ship);
         for (const int box : before)
-            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
+            form->click(numberedBox(box));
 
-        form->click(*valdrek::testing::checkBoxes(controls()).at(clicked - 1));
+        form->click(numberedBox(clicked));
 
         QCOMPARE(controls().playerShip->isChecked(), playerShip);
         QCOMPARE(controls().insertOrder->isChecked(), insertOrder);

@@ -1,5 +1,5 @@
-#include "control_groups.h"
 #include "form_fixture.h"
+#include "form_reading.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -252,7 +253,7 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QByteArray, bytes);
         for (const int box : ticked)
-            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
+            form->click(valdrek::testing::controlNamed<QCheckBox>(controls(), "Check" + std::to_string(box)));
         QApplication::clipboard()->clear();
         QWidget* output = shipBox ? controls().shipText : controls().regloadText;
         output->setFocus();

@@ -1,5 +1,5 @@
-#include "control_groups.h"
 #include "form_fixture.h"
+#include "form_reading.h"
 #include "regeneration.h"
 #include "test_data.h"
 
@@ -158,25 +158,23 @@ private slots:
 
     void listsAreFilledWithoutChangingTheTexts_data()
     {
-        QTest::addColumn<int>("dropDown"); // 0 is Combo1
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("text"); // of the drop-down the row names
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("Combo1") << 0 << "corvette"
+        QTest::newRow("Combo1") << "corvette"
                                 << QStringList{"C-fighter", "corvette", "COSA patcom", "cruiser", "destroyer",
                                        "freighter", "fuel transporter", "patcom", "S-fighter", "small freighter",
                                        "tug"};
-        QTest::newRow("Combo2") << 1 << "Navy" << QStringList{"Alliance", "COSA", "Indie", "Navy", "Neutral"};
-        QTest::newRow("Combo3") << 2 << "Attack target"
+        QTest::newRow("Combo2") << "Navy" << QStringList{"Alliance", "COSA", "Indie", "Navy", "Neutral"};
+        QTest::newRow("Combo3") << "Attack target"
                                 << QStringList{"Attack target", "Approach target", "Dock with target",
                                        "Collide with target", "Gun Platform", "Drift"};
     }
 
     void listsAreFilledWithoutChangingTheTexts()
     {
-        QFETCH(int, dropDown);
         QFETCH(QString, text);
         QFETCH(QStringList, entries);
-        const QComboBox& list = *valdrek::testing::dropDowns(controls()).at(dropDown);
+        const QComboBox& list = valdrek::testing::controlNamed<QComboBox>(controls(), QTest::currentDataTag());
         QVERIFY(list.isEditable());
         QCOMPARE(list.currentText(), text);
         QStringList shown;
