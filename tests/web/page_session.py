@@ -26,10 +26,15 @@ KEYS = {
 }
 
 
+def form_definition(path):
+    """The form's definition that the page carries, as written from the form's tables."""
+    page = pathlib.Path(path).read_text(encoding="utf-8")
+    return json.loads(re.search(r"^const kForm = (.*);$", page, re.MULTILINE).group(1))
+
+
 def client_size(path):
     """The form's client area in pixels, from the definition the page carries."""
-    page = pathlib.Path(path).read_text(encoding="utf-8")
-    form = json.loads(re.search(r"^const kForm = (.*);$", page, re.MULTILINE).group(1))
+    form = form_definition(path)
     return tuple(twips // form["twipsPerPixel"] for twips in form["clientArea"])
 
 
