@@ -7,8 +7,8 @@
 // usage: keystroke_bench [KEYS_WITH_DEFAULT_CONTENT [KEYS_WITH_FULL_INPUTS]]
 
 #include "check_box.h"
-#include "control_groups.h"
 #include "drop_down.h"
+#include "field_table.h"
 #include "script_box.h"
 #include "single_line_edit.h"
 #include "window_driver.h"
@@ -86,10 +86,10 @@ void measure(const char* title, const std::function<void(const valdrek::FormCont
     const valdrek::FormControls& form = driver.controls();
     prepare(form);
     QApplication::processEvents();
-    const auto ship = [&] { return form.Text1->scriptText(); };
-    typeKeys(*form.coordx, ship, 2); // warm-up
-    const Timings timings = typeKeys(*form.coordx, ship, keys);
-    report(title, timings, form.Text1->scriptText().size() + form.regline->scriptText().size());
+    const auto ship = [&] { return form.shipText->scriptText(); };
+    typeKeys(*form.coordX, ship, 2); // warm-up
+    const Timings timings = typeKeys(*form.coordX, ship, keys);
+    report(title, timings, form.shipText->scriptText().size() + form.regloadText->scriptText().size());
 }
 
 QString filled(const QString& pattern)
@@ -121,17 +121,27 @@ void measureLoneLineEdit(const char* title, const QString& pattern, int keys)
 void defaultContent(const valdrek::FormControls&) { }
 
 // Every text box and every drop-down's edit field at the line edit's limit,
-// with the options, the indie paint job and the order ticked so that every
+// with every box ticked but the player's ship and the hulk, so that every
 // line of both texts is written.
 void fillEveryInput(const valdrek::FormControls& form, const QString& pattern)
 {
     const QString full = filled(pattern);
-    for (valdrek::CheckBox* box : {form.Check1, form.Check2, form.Check3, form.Check5, form.Check6, form.Check8})
-        box->setChecked(true);
-    for (valdrek::SingleLineEdit* box : valdrek::testing::textInputs(form))
-        box->setText(full);
-    for (valdrek::DropDown* dropDown : valdrek::testing::dropDowns(form))
-        dropDown->setEditText(full);
+    for (const valdrek::FieldDefinition& field : valdrek::kFieldTable) {
+        QWidget* control = form[field.control];
+        switch (field.kind) {
+        case valdrek::FieldKind::Box:
+            // The player's ship takes no order; a hulk has no include line.
+            if (field.control != valdrek::ControlId::playerShip && field.control != valdrek::ControlId::hulk)
+                qobject_cast<valdrek::CheckBox*>(control)->setChecked(true);
+            break;
+        case valdrek::FieldKind::Text:
+            qobject_cast<valdrek::SingleLineEdit*>(control)->setText(full);
+            break;
+        case valdrek::FieldKind::List:
+            qobject_cast<valdrek::DropDown*>(control)->setEditText(full);
+            break;
+        }
+    }
 }
 
 } // namespace

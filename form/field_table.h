@@ -32,28 +32,31 @@ struct FieldDefinition {
 
 // In fleet table order.
 inline constexpr std::array kFieldTable{
-    FieldDefinition{"shipType", &ShipRequest::shipType, ControlId::Combo1, FieldKind::List, RequestField::shipType},
+    FieldDefinition{"shipType", &ShipRequest::shipType, ControlId::shipType, FieldKind::List, RequestField::shipType},
     FieldDefinition{
-        "allegiance", &ShipRequest::allegiance, ControlId::Combo2, FieldKind::List, RequestField::allegiance},
-    FieldDefinition{"sceneName", &ShipRequest::sceneName, ControlId::Text3, FieldKind::Text, RequestField::sceneName},
-    FieldDefinition{"shipName", &ShipRequest::shipName, ControlId::Text2, FieldKind::Text, RequestField::shipName},
-    FieldDefinition{"coordX", &ShipRequest::coordX, ControlId::coordx, FieldKind::Text, RequestField::coordX},
-    FieldDefinition{"coordY", &ShipRequest::coordY, ControlId::coordy, FieldKind::Text, RequestField::coordY},
-    FieldDefinition{"coordZ", &ShipRequest::coordZ, ControlId::coordz, FieldKind::Text, RequestField::coordZ},
-    FieldDefinition{"angleX", &ShipRequest::angleX, ControlId::Anglex, FieldKind::Text, RequestField::angleX},
-    FieldDefinition{"angleY", &ShipRequest::angleY, ControlId::Angley, FieldKind::Text, RequestField::angleY},
-    FieldDefinition{"angleZ", &ShipRequest::angleZ, ControlId::Anglez, FieldKind::Text, RequestField::angleZ},
-    FieldDefinition{"jumpIn", &ShipRequest::jumpIn, ControlId::Check1, FieldKind::Box, std::nullopt},
-    FieldDefinition{"indestructible", &ShipRequest::indestructible, ControlId::Check2, FieldKind::Box, std::nullopt},
-    FieldDefinition{"venting", &ShipRequest::venting, ControlId::Check3, FieldKind::Box, std::nullopt},
-    FieldDefinition{"playerShip", &ShipRequest::playerShip, ControlId::Check4, FieldKind::Box, std::nullopt},
-    FieldDefinition{"indieTextures", &ShipRequest::indieTextures, ControlId::Check5, FieldKind::Box, std::nullopt},
-    FieldDefinition{"insertOrder", &ShipRequest::insertOrder, ControlId::Check6, FieldKind::Box, std::nullopt},
-    FieldDefinition{"order", &ShipRequest::order, ControlId::Combo3, FieldKind::List, RequestField::order},
+        "allegiance", &ShipRequest::allegiance, ControlId::allegiance, FieldKind::List, RequestField::allegiance},
     FieldDefinition{
-        "targetName", &ShipRequest::targetName, ControlId::Text8, FieldKind::Text, RequestField::targetName},
-    FieldDefinition{"hulk", &ShipRequest::hulk, ControlId::Check7, FieldKind::Box, std::nullopt},
-    FieldDefinition{"undetectable", &ShipRequest::undetectable, ControlId::Check8, FieldKind::Box, std::nullopt},
+        "sceneName", &ShipRequest::sceneName, ControlId::sceneName, FieldKind::Text, RequestField::sceneName},
+    FieldDefinition{"shipName", &ShipRequest::shipName, ControlId::shipName, FieldKind::Text, RequestField::shipName},
+    FieldDefinition{"coordX", &ShipRequest::coordX, ControlId::coordX, FieldKind::Text, RequestField::coordX},
+    FieldDefinition{"coordY", &ShipRequest::coordY, ControlId::coordY, FieldKind::Text, RequestField::coordY},
+    FieldDefinition{"coordZ", &ShipRequest::coordZ, ControlId::coordZ, FieldKind::Text, RequestField::coordZ},
+    FieldDefinition{"angleX", &ShipRequest::angleX, ControlId::angleX, FieldKind::Text, RequestField::angleX},
+    FieldDefinition{"angleY", &ShipRequest::angleY, ControlId::angleY, FieldKind::Text, RequestField::angleY},
+    FieldDefinition{"angleZ", &ShipRequest::angleZ, ControlId::angleZ, FieldKind::Text, RequestField::angleZ},
+    FieldDefinition{"jumpIn", &ShipRequest::jumpIn, ControlId::jumpIn, FieldKind::Box, std::nullopt},
+    FieldDefinition{
+        "indestructible", &ShipRequest::indestructible, ControlId::indestructible, FieldKind::Box, std::nullopt},
+    FieldDefinition{"venting", &ShipRequest::venting, ControlId::venting, FieldKind::Box, std::nullopt},
+    FieldDefinition{"playerShip", &ShipRequest::playerShip, ControlId::playerShip, FieldKind::Box, std::nullopt},
+    FieldDefinition{
+        "indieTextures", &ShipRequest::indieTextures, ControlId::indieTextures, FieldKind::Box, std::nullopt},
+    FieldDefinition{"insertOrder", &ShipRequest::insertOrder, ControlId::insertOrder, FieldKind::Box, std::nullopt},
+    FieldDefinition{"order", &ShipRequest::order, ControlId::order, FieldKind::List, RequestField::order},
+    FieldDefinition{
+        "targetName", &ShipRequest::targetName, ControlId::targetName, FieldKind::Text, RequestField::targetName},
+    FieldDefinition{"hulk", &ShipRequest::hulk, ControlId::hulk, FieldKind::Box, std::nullopt},
+    FieldDefinition{"undetectable", &ShipRequest::undetectable, ControlId::undetectable, FieldKind::Box, std::nullopt},
 };
 
 inline constexpr std::size_t kFieldCount = kFieldTable.size();

@@ -11,10 +11,10 @@ namespace {
 using enum ControlKind;
 
 // Apart from the table, so that a program that needs only the names links in no more.
-constexpr const char* kControlNames[]{
-#define VALDREK_CONTROL_NAME(name, ...) #name,
-    VALDREK_CONTROL_TABLE(VALDREK_CONTROL_NAME)
-#undef VALDREK_CONTROL_NAME
+constexpr const char* kFormNames[]{
+#define VALDREK_FORM_NAME(name, formName, ...) #formName,
+    VALDREK_CONTROL_TABLE(VALDREK_FORM_NAME)
+#undef VALDREK_FORM_NAME
 };
 
 constexpr ControlId kTabOrder[]{
@@ -24,9 +24,9 @@ constexpr ControlId kTabOrder[]{
 };
 
 constexpr std::array kDropDownCaptions{
-    CaptionLink{ControlId::Combo1, ControlId::Text6},
-    CaptionLink{ControlId::Combo2, ControlId::Text7},
-    CaptionLink{ControlId::Combo3, ControlId::Label5},
+    CaptionLink{ControlId::shipType, ControlId::shipTypeCaption},
+    CaptionLink{ControlId::allegiance, ControlId::allegianceCaption},
+    CaptionLink{ControlId::order, ControlId::orderCaption},
 };
 
 constexpr char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -45,7 +45,7 @@ std::span<const ControlDefinition> controlTable() { return kControls; }
 
 std::span<const CaptionLink> dropDownCaptions() { return kDropDownCaptions; }
 
-std::string_view controlName(ControlId control) { return kControlNames[indexOf(control)]; }
+std::string_view formName(ControlId control) { return kFormNames[indexOf(control)]; }
 
 std::span<const ControlId> tabOrder() { return kTabOrder; }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -48,20 +49,6 @@ struct TwipRect {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-struct ControlDefinition {
-    const char* name; // the form name: also the page's element id
-    ControlKind kind;
-    const char* container; // name of the enclosing frame; null: the window itself
-    TwipRect twips;
-    const char* text; // caption, or initial text of a box or a drop-down's edit field
-    const char* toolTip;
-    const char* accessibleName; // for the controls that have no caption of their own
-    bool enabled = true; // at start
-    ListSource list = ListSource::None;
-    bool sortedList = false; // the list is shown sorted alphabetically, case ignored
-    bool verticalScrollBar = false; // always shown; otherwise a box has no scroll bar
-};
-
 // Every control of the table, by name, in table order.
 enum class ControlId : std::uint8_t {
 #define VALDREK_CONTROL_ID(name, ...) name,
@@ -75,15 +62,33 @@ inline constexpr std::size_t kControlCount = 0 VALDREK_CONTROL_TABLE(VALDREK_COU
 
 constexpr std::size_t indexOf(ControlId control) { return static_cast<std::size_t>(control); }
 
-namespace detail {
-constexpr const char* containerName(const char* name) { return std::string_view(name) == "Window" ? nullptr : name; }
+struct ControlDefinition {
+    const char* name; // what the code calls it, as ControlId does
+    const char* formName; // the form's own name: the window's object name and the page's element id
+    ControlKind kind;
+    std::optional<ControlId> container; // the enclosing frame; none: the window itself
+    TwipRect twips;
+    const char* text; // caption, or initial text of a box or a drop-down's edit field
+    const char* toolTip;
+    const char* accessibleName; // for the controls that have no caption of their own
+    bool enabled = true; // at start
+    ListSource list = ListSource::None;
+    bool sortedList = false; // the list is shown sorted alphabetically, case ignored
+    bool verticalScrollBar = false; // always shown; otherwise a box has no scroll bar
+};
 
-} // namespace detail
+namespace detail::containers {
+// Lets a row name its container plainly: a frame's name, or `Window` for none.
+inline constexpr std::nullopt_t Window = std::nullopt;
+#define VALDREK_CONTAINER(name, ...) inline constexpr ControlId name = ControlId::name;
+VALDREK_CONTROL_TABLE(VALDREK_CONTAINER)
+#undef VALDREK_CONTAINER
+} // namespace detail::containers
 
 // In creation order (control_table.h), indexed by ControlId.
 inline constexpr ControlDefinition kControls[]{
-#define VALDREK_CONTROL_DEFINITION(name, kind, container, ...)                                                         \
-    ControlDefinition{#name, ControlKind::kind, detail::containerName(#container), __VA_ARGS__},
+#define VALDREK_CONTROL_DEFINITION(name, formName, kind, container, ...)                                               \
+    ControlDefinition{#name, #formName, ControlKind::kind, detail::containers::container, __VA_ARGS__},
     VALDREK_CONTROL_TABLE(VALDREK_CONTROL_DEFINITION)
 #undef VALDREK_CONTROL_DEFINITION
 };
@@ -92,7 +97,7 @@ static_assert(std::size(kControls) == kControlCount);
 // The trailing space belongs to the caption.
 inline constexpr const char* kWindowCaption = "Valdrek (v" VALDREK_VERSION ") ";
 inline constexpr TwipRect kClientAreaTwips{0, 0, 9210, 7605};
-inline constexpr ControlId kStartFocus = ControlId::Text2;
+inline constexpr ControlId kStartFocus = ControlId::shipName;
 // The form's font size, 8 pt at 96 dpi.
 inline constexpr int kFormPixelSize = 11;
 // A caption clipped at the form's size is set smaller, down to this size: below
@@ -110,7 +115,8 @@ inline constexpr AboutMessage kAboutMessage{"About Valdrek",
 
 // In creation order (control_table.h), indexed by ControlId.
 std::span<const ControlDefinition> controlTable();
-std::string_view controlName(ControlId control);
+// The form's own name of a control: its object name in the window, its id in the page.
+std::string_view formName(ControlId control);
 
 // An input and the control that shows its caption beside it.
 struct CaptionLink {
@@ -127,10 +133,11 @@ std::span<const CaptionLink> dropDownCaptions();
 std::span<const ControlId> tabOrder();
 
 // The controls that ticking "Insert order" enables and unticking disables.
-inline constexpr ControlId kOrderControls[]{ControlId::Combo3, ControlId::Text8, ControlId::Label4, ControlId::Label5};
+inline constexpr ControlId kOrderControls[]{
+    ControlId::order, ControlId::targetName, ControlId::targetCaption, ControlId::orderCaption};
 
 // The player's ship cannot be a hulk: ticking the player's box disables this one.
-inline constexpr ControlId kHulkBox = ControlId::Check7;
+inline constexpr ControlId kHulkBox = ControlId::hulk;
 
 // Where the regeneration pass shows its results.
 struct PassTargets {
@@ -139,7 +146,8 @@ struct PassTargets {
     ControlId targetCaption; // label above the target field
     ControlId indieBox; // check box the pass enables or disables
 };
-inline constexpr PassTargets kPassTargets{ControlId::regline, ControlId::Text1, ControlId::Label4, ControlId::Check5};
+inline constexpr PassTargets kPassTargets{
+    ControlId::regloadText, ControlId::shipText, ControlId::targetCaption, ControlId::indieTextures};
 
 // A drop-down's list entries in the order they are shown: the catalogue's
 // order, or sorted when the control asks for it. Empty for other controls.

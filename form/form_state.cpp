@@ -9,8 +9,8 @@
 namespace valdrek {
 namespace {
 
-constexpr std::size_t kPlayerBox = fieldIndex(&ShipRequest::playerShip); // Check4
-constexpr std::size_t kOrderBox = fieldIndex(&ShipRequest::insertOrder); // Check6
+constexpr std::size_t kPlayerBox = fieldIndex(&ShipRequest::playerShip);
+constexpr std::size_t kOrderBox = fieldIndex(&ShipRequest::insertOrder);
 static_assert(kPlayerBox < kFieldCount && kOrderBox < kFieldCount);
 
 // What the form shows as it opens, worked out while compiling, so that a
@@ -80,7 +80,7 @@ FormChanges FormState::enterAsOpened(const ShipRequest& wanted)
 FormChanges FormState::textChanged(std::size_t field, std::string_view text)
 {
     textOf(request_, kFieldTable[field])->assign(text);
-    Form_Click();
+    regenerate();
     return takeChanges();
 }
 
@@ -102,7 +102,7 @@ FormChanges FormState::boxClicked(std::size_t field, bool ticked)
 
 FormChanges FormState::backgroundClicked()
 {
-    Form_Click();
+    regenerate();
     return takeChanges();
 }
 
@@ -130,7 +130,7 @@ FormChanges FormState::enter(const ShipRequest& wanted)
     if (wanted.playerShip)
         setBox(kPlayerBox, true);
     holdPasses_ = false;
-    Form_Click();
+    regenerate();
     return takeChanges();
 }
 
@@ -159,14 +159,15 @@ void FormState::setEnabled(ControlId control, bool enabled)
 void FormState::runClickHandler(std::size_t field)
 {
     if (field == kPlayerBox)
-        Check4_Click();
+        playerShipClicked();
     else if (field == kOrderBox)
-        Check6_Click();
+        insertOrderClicked();
     else
-        Form_Click();
+        regenerate();
 }
 
-void FormState::Form_Click()
+// The regeneration pass, also the form's own click handler: every handler ends in it.
+void FormState::regenerate()
 {
     if (holdPasses_)
         return;
@@ -186,23 +187,23 @@ void FormState::Form_Click()
 }
 
 // The player flies the ship: it takes no order and cannot be a hulk.
-void FormState::Check4_Click()
+void FormState::playerShipClicked()
 {
     const bool playerShip = request_.playerShip;
     setBox(kOrderBox, !playerShip);
     setEnabled(kHulkBox, !playerShip);
-    Check6_Click();
+    insertOrderClicked();
 }
 
 // An order goes to a ship the player does not fly.
-void FormState::Check6_Click()
+void FormState::insertOrderClicked()
 {
     const bool insertOrder = request_.insertOrder;
     for (const ControlId control : kOrderControls)
         setEnabled(control, insertOrder);
     if (insertOrder)
         setBox(kPlayerBox, false);
-    Form_Click();
+    regenerate();
 }
 
 } // namespace valdrek

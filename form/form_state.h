@@ -40,7 +40,10 @@ public:
     const ScriptTexts& texts() const { return texts_; }
     const std::vector<FieldProblem>& problems() const { return problems_; }
 
-    // The text of a text box changed: every keystroke, paste or deletion.
+    // The author edited a text box: every keystroke, paste or deletion, also
+    // one that leaves the text as it was (typing "0" over a selected "0"),
+    // which runs the pass all the same, as the form's change event does. Only
+    // a value written by code raises no event.
     FormChanges textChanged(std::size_t field, std::string_view text);
     // Typing into a drop-down's edit field runs nothing: the next pass reads it.
     void editTextTyped(std::size_t field, std::string_view text);
@@ -70,9 +73,9 @@ private:
     void syncEnabledFields();
     void runClickHandler(std::size_t field);
 
-    void Form_Click();
-    void Check4_Click();
-    void Check6_Click();
+    void regenerate();
+    void playerShipClicked();
+    void insertOrderClicked();
 
     ShipRequest request_;
     std::bitset<kControlCount> enabled_;

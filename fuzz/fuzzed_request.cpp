@@ -1,5 +1,6 @@
 #include "fuzzed_request.h"
 
+#include "field_table.h"
 #include "reference_resolution.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,14 +12,32 @@ namespace {
 
 constexpr std::size_t kMaxText = 4096;
 
-constexpr bool ShipRequest::*kFlags[] = {&ShipRequest::jumpIn, &ShipRequest::indestructible, &ShipRequest::venting,
-    &ShipRequest::playerShip, &ShipRequest::indieTextures, &ShipRequest::insertOrder, &ShipRequest::hulk,
-    &ShipRequest::undetectable, &ShipRequest::indieTexturesEnabled, &ShipRequest::hulkEnabled};
+// The fuzzer's own copy of each drop-down's list; none for a field it does not know.
+std::span<const char* const> listTexts(RequestField field)
+{
+    switch (field) {
+    case RequestField::shipType:
+        return kShipTypeTexts;
+    case RequestField::allegiance:
+        return kAllegianceTexts;
+    case RequestField::order:
+        return kOrderTexts;
+    default:
+        return {};
+    }
+}
+
+bool isCoordinate(RequestField field)
+{
+    return field == RequestField::coordX || field == RequestField::coordY || field == RequestField::coordZ;
+}
 
 // List texts reach the catalogue's rows; near misses and free text reach
 // the fall-throughs.
 std::string listOrTyped(FuzzedDataProvider& in, std::span<const char* const> listed)
 {
+    if (listed.empty())
+        return in.ConsumeRandomLengthString(kMaxText);
     switch (in.ConsumeIntegralInRange(0, 3)) {
     case 0:
         return listed[in.ConsumeIntegralInRange<std::size_t>(0, listed.size() - 1)];
@@ -55,16 +74,19 @@ ShipRequest makeRequest(std::span<const std::uint8_t> data)
 {
     FuzzedDataProvider in(data.data(), data.size());
     ShipRequest r;
-    for (bool ShipRequest::*flag : kFlags)
-        r.*flag = in.ConsumeBool();
-    r.shipType = listOrTyped(in, kShipTypeTexts);
-    r.allegiance = listOrTyped(in, kAllegianceTexts);
-    r.order = listOrTyped(in, kOrderTexts);
-    for (std::string ShipRequest::*coordinate : {&ShipRequest::coordX, &ShipRequest::coordY, &ShipRequest::coordZ})
-        r.*coordinate = coordinateText(in);
-    for (std::string ShipRequest::*text : {&ShipRequest::sceneName, &ShipRequest::shipName, &ShipRequest::angleX,
-             &ShipRequest::angleY, &ShipRequest::angleZ, &ShipRequest::targetName})
-        r.*text = in.ConsumeRandomLengthString(kMaxText);
+    for (const FieldDefinition& field : kFieldTable) {
+        if (bool* ticked = boxOf(r, field))
+            *ticked = in.ConsumeBool();
+        else if (field.kind == FieldKind::List)
+            *textOf(r, field) = listOrTyped(in, listTexts(*field.check));
+        else if (isCoordinate(*field.check))
+            *textOf(r, field) = coordinateText(in);
+        else
+            *textOf(r, field) = in.ConsumeRandomLengthString(kMaxText);
+    }
+    // What the form would have enabled, at random too: the pass reads it.
+    r.indieTexturesEnabled = in.ConsumeBool();
+    r.hulkEnabled = in.ConsumeBool();
     return r;
 }
 

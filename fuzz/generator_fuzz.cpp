@@ -1,5 +1,6 @@
 #include "composer.h"
 #include "expected_text.h"
+#include "field_table.h"
 #include "fleet.h"
 #include "fleet_map.h"
 #include "fuzzed_request.h"
@@ -16,10 +17,6 @@
 
 namespace valdrek::fuzz {
 namespace {
-
-constexpr std::string ShipRequest::*kTextFields[] = {&ShipRequest::shipType, &ShipRequest::allegiance,
-    &ShipRequest::order, &ShipRequest::sceneName, &ShipRequest::shipName, &ShipRequest::coordX, &ShipRequest::coordY,
-    &ShipRequest::coordZ, &ShipRequest::angleX, &ShipRequest::angleY, &ShipRequest::angleZ, &ShipRequest::targetName};
 
 // Option lines in the order they are written, with the field that turns each on.
 constexpr std::pair<bool ShipRequest::*, const char*> kOptionLines[] = {
@@ -86,8 +83,10 @@ void checkShip(std::string_view text, const ShipRequest& q, const ReferenceResol
 
 bool holdsLineBreakCharacter(const ShipRequest& q)
 {
-    return std::any_of(std::begin(kTextFields), std::end(kTextFields),
-        [&](std::string ShipRequest::*field) { return (q.*field).find_first_of("\r\n") != std::string::npos; });
+    return std::any_of(kFieldTable.begin(), kFieldTable.end(), [&](const FieldDefinition& field) {
+        const std::string* text = textOf(q, field);
+        return text && text->find_first_of("\r\n") != std::string::npos;
+    });
 }
 
 bool everyBreakIsCrLf(std::string_view text)

@@ -52,11 +52,13 @@ void writeControl(JsonWriter& json, const ControlDefinition& control)
     json.open('{');
     json.key("name");
     json.string(control.name);
+    json.key("id");
+    json.string(control.formName);
     json.key("kind");
     json.string(kindName(control.kind));
     json.key("container");
     if (control.container)
-        json.string(control.container);
+        json.string(formName(*control.container));
     else
         json.raw("null");
     json.key("rect");
@@ -113,17 +115,17 @@ std::string formJson()
     json.key("tabOrder");
     json.open('[');
     for (const ControlId control : tabOrder())
-        json.string(controlName(control));
+        json.string(formName(control));
     json.close(']');
 
     json.key("startFocus");
-    json.string(controlName(kStartFocus));
+    json.string(formName(kStartFocus));
     json.key("passTargets");
     json.open('{');
     for (const auto& [key, control] : {std::pair{"regload", kPassTargets.regload}, {"ship", kPassTargets.ship},
              {"targetCaption", kPassTargets.targetCaption}}) {
         json.key(key);
-        json.string(controlName(control));
+        json.string(formName(control));
     }
     json.close('}');
 
@@ -132,7 +134,7 @@ std::string formJson()
     for (const ControlDefinition& control : controlTable()) {
         if (control.list == ListSource::None)
             continue;
-        json.key(control.name);
+        json.key(control.formName);
         json.open('[');
         for (const std::string_view entry : listEntries(control))
             json.string(entry);
@@ -148,7 +150,7 @@ std::string formJson()
         json.key("column");
         json.string(field.column);
         json.key("control");
-        json.string(controlName(field.control));
+        json.string(formName(field.control));
         json.key("kind");
         json.string(kindName(field.kind));
         json.close('}');

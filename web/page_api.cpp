@@ -64,7 +64,7 @@ std::string problemsJson(const std::vector<FieldProblem>& found)
     json.open('[');
     for (const FieldProblem& problem : found) {
         json.open('[');
-        json.string(controlName(fieldOf(problem.field).control));
+        json.string(formName(fieldOf(problem.field).control));
         json.string(problem.message);
         json.close(']');
     }

@@ -46,7 +46,7 @@ template <ControlKind kind> using WidgetOf = typename WidgetOfKind<kind>::type;
 
 // Every control of the form, typed and named as the control table names it.
 struct FormControls {
-#define VALDREK_TYPED_CONTROL(name, kind, ...) WidgetOf<ControlKind::kind>* name = nullptr;
+#define VALDREK_TYPED_CONTROL(name, formName, kind, ...) WidgetOf<ControlKind::kind>* name = nullptr;
     VALDREK_CONTROL_TABLE(VALDREK_TYPED_CONTROL)
 #undef VALDREK_TYPED_CONTROL
 
@@ -62,8 +62,8 @@ struct FormControls {
 // the start control. The lists stay empty.
 FormControls buildForm(QWidget& window);
 
-// Fills each drop-down's empty list from its catalogue list (`Form_Load`),
-// without touching its text.
+// Fills each drop-down's empty list from its catalogue list as the form
+// loads, without touching its text.
 void fillLists(const FormControls& form);
 
 } // namespace valdrek

@@ -26,10 +26,10 @@ MainWindow::MainWindow(QWidget* parent)
     resize(toPixels(kClientAreaTwips).size());
     form_ = buildForm(*this);
     fitCaptions(*this);
-    Form_Load();
+    fillLists(form_);
     connectFields();
     offerShipPaste();
-    connect(form_.Picture1, &LogoPicture::clicked, this, &MainWindow::Picture1_Click);
+    connect(form_.logo, &LogoPicture::clicked, this, &MainWindow::logoClicked);
 }
 
 // Every input raises its event as the event table has it: a text box on each
@@ -109,10 +109,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
         showWhatChanged(state_.backgroundClicked());
 }
 
-void MainWindow::Form_Load() { fillLists(form_); }
-
 // Modal; closing it changes nothing.
-void MainWindow::Picture1_Click()
+void MainWindow::logoClicked()
 {
     showMessage(QMessageBox::Information, toQString(kAboutMessage.title), toQString(kAboutMessage.text),
         QStringLiteral("aboutMessage"));

@@ -24,8 +24,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void Form_Load();
-    void Picture1_Click();
+    void logoClicked();
     void connectFields();
     void offerShipPaste();
     void pasteShipText();

@@ -38,9 +38,9 @@ WindowDriver::WindowDriver()
         throw std::runtime_error("the background spot is covered by a control");
 }
 
-QString WindowDriver::regload() const { return controls().regline->scriptText(); }
+QString WindowDriver::regload() const { return controls().regloadText->scriptText(); }
 
-QString WindowDriver::ship() const { return controls().Text1->scriptText(); }
+QString WindowDriver::ship() const { return controls().shipText->scriptText(); }
 
 void WindowDriver::click(QCheckBox& box) { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(7, box.height() / 2)); }
 

@@ -35,14 +35,14 @@ TEST(FieldTable, EachFieldIsReadFromOneInputOfItsKind)
         const test::KnownField& known = test::kKnownFields[i];
         SCOPED_TRACE(known.column);
         EXPECT_EQ(field.column, known.column);
-        EXPECT_EQ(controlName(field.control), known.control);
+        EXPECT_EQ(formName(field.control), known.control);
         EXPECT_EQ(field.kind, kindNamed(known.kind));
         EXPECT_EQ(controlTable()[indexOf(field.control)].kind, controlKindOf(field.kind));
         EXPECT_EQ(findField(known.column), &field);
         EXPECT_EQ(fieldOf(field.control), &field);
     }
     EXPECT_EQ(findField("ShipType"), nullptr);
-    EXPECT_EQ(fieldOf(ControlId::Label4), nullptr);
+    EXPECT_EQ(fieldOf(ControlId::targetCaption), nullptr);
 }
 
 // A value written into a request through one row lands in that row's member only.

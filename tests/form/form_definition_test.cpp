@@ -16,48 +16,59 @@ namespace {
 const ControlDefinition* find(std::string_view name)
 {
     const auto table = controlTable();
-    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& c) { return c.name == name; });
+    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& c) { return c.formName == name; });
     return found == table.end() ? nullptr : &*found;
 }
 
 // A front end builds the form in one walk down the table.
 TEST(FormDefinition, NamesAreUniqueAndEveryContainerIsAFrameThatComesFirst)
 {
-    std::set<std::string> seen;
-    for (const ControlDefinition& control : controlTable()) {
-        ASSERT_NE(control.text, nullptr) << control.name;
-        ASSERT_NE(control.toolTip, nullptr) << control.name;
-        ASSERT_NE(control.accessibleName, nullptr) << control.name;
+    std::set<std::string> names;
+    std::set<std::string> formNames;
+    const auto table = controlTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ControlDefinition& control = table[i];
+        ASSERT_NE(control.text, nullptr) << control.formName;
+        ASSERT_NE(control.toolTip, nullptr) << control.formName;
+        ASSERT_NE(control.accessibleName, nullptr) << control.formName;
         if (control.container) {
-            EXPECT_TRUE(seen.count(control.container)) << control.name;
-            const ControlDefinition* container = find(control.container);
-            ASSERT_NE(container, nullptr) << control.name;
-            EXPECT_EQ(container->kind, ControlKind::Frame) << control.name;
+            EXPECT_LT(indexOf(*control.container), i) << control.formName;
+            EXPECT_EQ(table[indexOf(*control.container)].kind, ControlKind::Frame) << control.formName;
         }
-        EXPECT_TRUE(seen.insert(control.name).second) << control.name;
+        EXPECT_TRUE(names.insert(control.name).second) << control.name;
+        EXPECT_TRUE(formNames.insert(control.formName).second) << control.formName;
     }
-    EXPECT_EQ(seen.size(), kControlCount);
+    EXPECT_EQ(names.size(), kControlCount);
+    EXPECT_EQ(formNames.size(), kControlCount);
 }
 
 TEST(FormDefinition, TabOrderVisitsEveryControlThatTakesTheFocusOnce)
 {
     std::set<std::string> visited;
     for (const ControlId id : tabOrder())
-        EXPECT_TRUE(visited.insert(std::string(controlName(id))).second) << controlName(id);
+        EXPECT_TRUE(visited.insert(std::string(formName(id))).second) << formName(id);
     std::set<std::string> focusable;
     for (const ControlDefinition& control : controlTable()) {
         if (control.kind != ControlKind::Frame && control.kind != ControlKind::Label)
-            focusable.insert(control.name);
+            focusable.insert(control.formName);
     }
     EXPECT_EQ(visited, focusable);
-    EXPECT_TRUE(visited.count(std::string(controlName(kStartFocus))));
+    EXPECT_TRUE(visited.count(std::string(formName(kStartFocus))));
 }
 
+// One row names a control both ways: the code's name and the form's.
 TEST(FormDefinition, ControlIdsNameTheirRowsOfTheTable)
 {
-    EXPECT_EQ(controlName(ControlId::Frame6), "Frame6");
-    EXPECT_EQ(controlName(ControlId::Check5), "Check5");
-    EXPECT_EQ(controlName(ControlId::Anglez), "Anglez");
+    const std::pair<ControlId, std::pair<std::string_view, std::string_view>> rows[]{
+        {ControlId::regloadFrame, {"regloadFrame", "Frame6"}},
+        {ControlId::indieTextures, {"indieTextures", "Check5"}},
+        {ControlId::angleZ, {"angleZ", "Anglez"}},
+    };
+    for (const auto& [id, names] : rows) {
+        EXPECT_EQ(controlTable()[indexOf(id)].name, names.first);
+        EXPECT_EQ(controlTable()[indexOf(id)].formName, names.second);
+        EXPECT_EQ(formName(id), names.second);
+    }
 }
 
 // The front ends show the rules' effects on these controls.
@@ -67,14 +78,14 @@ TEST(FormDefinition, InterlockAndPassTargetsNameControlsOfTheirKind)
         {kPassTargets.regload, ControlKind::ScriptBox}, {kPassTargets.ship, ControlKind::ScriptBox},
         {kPassTargets.targetCaption, ControlKind::Label}, {kPassTargets.indieBox, ControlKind::CheckBox}};
     for (const auto& [id, kind] : named)
-        EXPECT_EQ(controlTable()[indexOf(id)].kind, kind) << controlName(id);
+        EXPECT_EQ(controlTable()[indexOf(id)].kind, kind) << formName(id);
     std::vector<std::string_view> orderControlNames;
     for (const ControlId id : kOrderControls)
-        orderControlNames.push_back(controlName(id));
+        orderControlNames.push_back(formName(id));
     EXPECT_EQ(orderControlNames, (std::vector<std::string_view>{"Combo3", "Text8", "Label4", "Label5"}));
-    EXPECT_EQ(controlName(kHulkBox), "Check7");
-    EXPECT_EQ(controlName(kPassTargets.indieBox), "Check5");
-    EXPECT_EQ(controlName(kPassTargets.targetCaption), "Label4");
+    EXPECT_EQ(formName(kHulkBox), "Check7");
+    EXPECT_EQ(formName(kPassTargets.indieBox), "Check5");
+    EXPECT_EQ(formName(kPassTargets.targetCaption), "Label4");
 }
 
 TEST(FormDefinition, ListsAreShownSortedOrInCatalogueOrder)
@@ -108,8 +119,8 @@ TEST(FormDefinition, EveryControlHasItsKnownContainerAndRectangle)
     for (std::size_t i = 0; i < table.size(); ++i) {
         const ControlDefinition& control = table[i];
         const test::KnownControl& known = test::kKnownControls[i];
-        EXPECT_STREQ(control.name, known.name);
-        EXPECT_STREQ(control.container ? control.container : "", known.container) << known.name;
+        EXPECT_STREQ(control.formName, known.name);
+        EXPECT_EQ(control.container ? formName(*control.container) : "", known.container) << known.name;
         EXPECT_EQ((std::array{control.twips.left, control.twips.top, control.twips.width, control.twips.height}),
             (std::array{known.left, known.top, known.width, known.height}))
             << known.name;

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valdrek {
@@ -25,12 +28,27 @@ using model::WindowState;
 constexpr int kEvents = 100'000;
 constexpr std::size_t kLongText = 24;
 
-// The model names its inputs and boxes by position; the form by field row.
-constexpr ControlId kInputControls[model::kInputCount]{ControlId::Text2, ControlId::Text3, ControlId::Text8,
-    ControlId::coordx, ControlId::coordy, ControlId::coordz, ControlId::Anglex, ControlId::Angley, ControlId::Anglez,
-    ControlId::Combo1, ControlId::Combo2, ControlId::Combo3};
-constexpr ControlId kBoxControls[model::kBoxCount]{ControlId::Check1, ControlId::Check2, ControlId::Check3,
-    ControlId::Check4, ControlId::Check5, ControlId::Check6, ControlId::Check7, ControlId::Check8};
+// The model names its inputs and boxes by position and by the form's names
+// for them; the form's state takes field rows.
+constexpr ControlId controlNamed(std::string_view formName)
+{
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kControls[i].formName == formName)
+            return static_cast<ControlId>(i);
+    }
+    throw std::invalid_argument("the form has no control of this name");
+}
+
+template <std::size_t Count> constexpr std::array<ControlId, Count> controlsNamed(const char* const (&names)[Count])
+{
+    std::array<ControlId, Count> controls{};
+    for (std::size_t i = 0; i < Count; ++i)
+        controls[i] = controlNamed(names[i]);
+    return controls;
+}
+
+constexpr auto kInputControls = controlsNamed(model::kInputNames);
+constexpr auto kBoxControls = controlsNamed(model::kBoxNames);
 
 std::size_t fieldRow(ControlId control) { return static_cast<std::size_t>(fieldOf(control) - kFieldTable.data()); }
 
@@ -69,17 +87,17 @@ public:
         const ShipRequest& request = form_.request();
         for (std::size_t i = 0; i < model::kInputCount; ++i) {
             const std::string& text = *textOf(request, *fieldOf(kInputControls[i]));
-            check(text == expected.texts[i], std::string(controlName(kInputControls[i])) + " holds \"" + text + '"');
+            check(text == expected.texts[i], std::string(formName(kInputControls[i])) + " holds \"" + text + '"');
         }
         for (std::size_t i = 0; i < model::kBoxCount; ++i) {
             check(*boxOf(request, *fieldOf(kBoxControls[i])) == expected.ticked[i],
-                std::string(controlName(kBoxControls[i])) + " tick");
+                std::string(formName(kBoxControls[i])) + " tick");
             check(form_.isEnabled(kBoxControls[i]) == model_.isBoxEnabled(i),
-                std::string(controlName(kBoxControls[i])) + " enabled");
+                std::string(formName(kBoxControls[i])) + " enabled");
         }
         for (const ControlId control : kOrderControls)
-            check(form_.isEnabled(control) == expected.orderControlsEnabled,
-                std::string(controlName(control)) + " enabled");
+            check(
+                form_.isEnabled(control) == expected.orderControlsEnabled, std::string(formName(control)) + " enabled");
         check(form_.targetCaption() == expected.targetCaption, "caption \"" + form_.targetCaption() + '"');
         check(form_.texts().regload == expected.regload, "regload text:\n" + form_.texts().regload);
         check(form_.texts().ship == expected.ship, "ship text:\n" + form_.texts().ship);
@@ -101,7 +119,7 @@ private:
         const bool ticked = !model_.state().ticked[box];
         model_.clickBox(box);
         form_.boxClicked(fieldRow(kBoxControls[box]), ticked);
-        return "click " + std::string(controlName(kBoxControls[box]));
+        return "click " + std::string(formName(kBoxControls[box]));
     }
 
     Input enabledInput(bool dropDown)
@@ -140,10 +158,10 @@ private:
         const std::size_t i = static_cast<std::size_t>(input);
         const std::string text = changedText(model_.state().texts[i]);
         if (text == model_.state().texts[i])
-            return "no change in " + std::string(controlName(kInputControls[i]));
+            return "no change in " + std::string(formName(kInputControls[i]));
         model_.editText(input, text);
         form_.textChanged(fieldRow(kInputControls[i]), text);
-        return "type \"" + text + "\" into " + std::string(controlName(kInputControls[i]));
+        return "type \"" + text + "\" into " + std::string(formName(kInputControls[i]));
     }
 
     std::string typeIntoDropDown()
@@ -153,7 +171,7 @@ private:
         const std::string text = below(2) == 0 ? oneOf(test::kDropDownWords) : changedText(model_.state().texts[i]);
         model_.typeIntoDropDown(input, text);
         form_.editTextTyped(fieldRow(kInputControls[i]), text);
-        return "type \"" + text + "\" into " + std::string(controlName(kInputControls[i]));
+        return "type \"" + text + "\" into " + std::string(formName(kInputControls[i]));
     }
 
     std::string pickEntry()
@@ -164,7 +182,7 @@ private:
         const std::string entry(entries[std::size_t(below(int(entries.size())))]);
         model_.pickEntry(input, entry);
         form_.entryPicked(fieldRow(kInputControls[i]), entry);
-        return "pick \"" + entry + "\" in " + std::string(controlName(kInputControls[i]));
+        return "pick \"" + entry + "\" in " + std::string(formName(kInputControls[i]));
     }
 
     std::mt19937 random_;
@@ -179,7 +197,7 @@ TEST(FormSession, TheModelKnowsEveryFieldOfTheForm)
     for (const FieldDefinition& field : kFieldTable) {
         const bool known = std::ranges::find(kInputControls, field.control) != std::end(kInputControls)
             || std::ranges::find(kBoxControls, field.control) != std::end(kBoxControls);
-        EXPECT_TRUE(known) << controlName(field.control) << " (" << field.column
+        EXPECT_TRUE(known) << formName(field.control) << " (" << field.column
                            << ") is unknown to the reference model in tests/model: teach it the field's rules";
     }
 }

@@ -14,6 +14,7 @@ constexpr std::size_t kIndie = fieldIndex(&ShipRequest::indieTextures);
 constexpr std::size_t kShipType = fieldIndex(&ShipRequest::shipType);
 constexpr std::size_t kOrderText = fieldIndex(&ShipRequest::order);
 constexpr std::size_t kCoordX = fieldIndex(&ShipRequest::coordX);
+constexpr std::size_t kCoordY = fieldIndex(&ShipRequest::coordY);
 
 constexpr const char* kDefaultShip
     = "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
@@ -23,14 +24,14 @@ constexpr const char* kAttackOrder = "ORDER  1,0,LASTSHIP,\"FixedAttack\",0,0,50
 
 bool orderControlsEnabled(const FormState& form)
 {
-    return form.isEnabled(ControlId::Combo3) && form.isEnabled(ControlId::Text8) && form.isEnabled(ControlId::Label4)
-        && form.isEnabled(ControlId::Label5);
+    return form.isEnabled(ControlId::order) && form.isEnabled(ControlId::targetName)
+        && form.isEnabled(ControlId::targetCaption) && form.isEnabled(ControlId::orderCaption);
 }
 
 bool orderControlsDisabled(const FormState& form)
 {
-    return !form.isEnabled(ControlId::Combo3) && !form.isEnabled(ControlId::Text8) && !form.isEnabled(ControlId::Label4)
-        && !form.isEnabled(ControlId::Label5);
+    return !form.isEnabled(ControlId::order) && !form.isEnabled(ControlId::targetName)
+        && !form.isEnabled(ControlId::targetCaption) && !form.isEnabled(ControlId::orderCaption);
 }
 
 void click(FormState& form, std::size_t box) { form.boxClicked(box, !*boxOf(form.request(), kFieldTable[box])); }
@@ -45,8 +46,8 @@ TEST(FormState, OpensWithTheFormsInitialStateAndSampleTexts)
         "#INCLUDE  corvette.shp\r\n");
     EXPECT_EQ(form.targetCaption(), "Target sceneitem: (not required)");
     EXPECT_TRUE(orderControlsDisabled(form));
-    EXPECT_TRUE(form.isEnabled(ControlId::Check5));
-    EXPECT_TRUE(form.isEnabled(ControlId::Check7));
+    EXPECT_TRUE(form.isEnabled(ControlId::indieTextures));
+    EXPECT_TRUE(form.isEnabled(ControlId::hulk));
     EXPECT_TRUE(form.problems().empty());
 }
 
@@ -95,7 +96,7 @@ TEST(FormState, PlayerAndOrderInterlocks)
         click(form, c.clicked);
         EXPECT_EQ(form.request().playerShip, c.player);
         EXPECT_EQ(form.request().insertOrder, c.order);
-        EXPECT_EQ(form.isEnabled(ControlId::Check7), c.hulkEnabled);
+        EXPECT_EQ(form.isEnabled(ControlId::hulk), c.hulkEnabled);
         EXPECT_EQ(form.request().hulkEnabled, c.hulkEnabled);
         EXPECT_TRUE(c.order ? orderControlsEnabled(form) : orderControlsDisabled(form));
         EXPECT_EQ(form.texts().ship.ends_with(kAttackOrder), c.orderLine) << form.texts().ship;
@@ -107,14 +108,14 @@ TEST(FormState, ChangesNameWhatTheRulesWrote)
     FormState form;
     FormChanges changes = form.boxClicked(kPlayer, true);
     EXPECT_FALSE(changes.values[kOrder]); // it was unticked already: nothing ran for it
-    EXPECT_TRUE(changes.enabled[indexOf(ControlId::Check7)]);
-    EXPECT_FALSE(changes.enabled[indexOf(ControlId::Combo3)]);
+    EXPECT_TRUE(changes.enabled[indexOf(ControlId::hulk)]);
+    EXPECT_FALSE(changes.enabled[indexOf(ControlId::order)]);
 
     changes = form.boxClicked(kPlayer, false);
     EXPECT_TRUE(changes.values[kOrder]);
     EXPECT_FALSE(changes.values[kPlayer]);
-    EXPECT_TRUE(changes.enabled[indexOf(ControlId::Combo3)]);
-    EXPECT_TRUE(changes.enabled[indexOf(ControlId::Label5)]);
+    EXPECT_TRUE(changes.enabled[indexOf(ControlId::order)]);
+    EXPECT_TRUE(changes.enabled[indexOf(ControlId::orderCaption)]);
 
     changes = form.boxClicked(kPlayer, true);
     EXPECT_TRUE(changes.values[kOrder]);
@@ -159,16 +160,29 @@ TEST(FormState, TypingIntoADropDownWaitsForTheNextPass)
     EXPECT_EQ(form.texts().regload, "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM");
 }
 
+// The author selects Y's "0" and types "0": the text stays, and the pass
+// runs all the same, taking the order typed before.
+TEST(FormState, AnEditThatLeavesTheTextAsItWasRunsThePassToo)
+{
+    FormState form;
+    form.boxClicked(kOrder, true);
+    form.editTextTyped(kOrderText, "Dock with target");
+    EXPECT_EQ(form.texts().ship, std::string(kDefaultShip) + kAttackOrder);
+    const FormChanges changes = form.textChanged(kCoordY, "0");
+    EXPECT_TRUE(changes.texts);
+    EXPECT_EQ(form.texts().ship, std::string(kDefaultShip) + "ORDER  1,0,LASTSHIP,\"GoAndDock\",0,0,50,50,0\r\n");
+}
+
 TEST(FormState, TheIndieBoxFollowsTheShipTypeAndKeepsItsTick)
 {
     FormState form;
     form.boxClicked(kIndie, true);
     FormChanges changes = form.entryPicked(kShipType, "cruiser");
-    EXPECT_TRUE(changes.enabled[indexOf(ControlId::Check5)]);
-    EXPECT_FALSE(form.isEnabled(ControlId::Check5));
+    EXPECT_TRUE(changes.enabled[indexOf(ControlId::indieTextures)]);
+    EXPECT_FALSE(form.isEnabled(ControlId::indieTextures));
     EXPECT_TRUE(form.request().indieTextures);
     changes = form.entryPicked(kShipType, "corvette");
-    EXPECT_TRUE(form.isEnabled(ControlId::Check5));
+    EXPECT_TRUE(form.isEnabled(ControlId::indieTextures));
     EXPECT_TRUE(
         form.texts().regload.ends_with("REGLOAD  ICorvetteMd,\"\\psg\\resource\\shapes\\corvasmI_RTO.lwo\",LWO2BRM"))
         << form.texts().regload;
@@ -181,7 +195,7 @@ TEST(FormState, TheTargetCaptionKeepsFollowingTheOrderWhileTheOrderIsOff)
     form.entryPicked(kOrderText, "Approach target");
     form.boxClicked(kOrder, false);
     EXPECT_EQ(form.targetCaption(), "NavTarget: (required)");
-    EXPECT_FALSE(form.isEnabled(ControlId::Label4));
+    EXPECT_FALSE(form.isEnabled(ControlId::targetCaption));
 }
 
 TEST(FormState, MarksChangeOnlyWhenTheProblemsDo)
@@ -211,7 +225,7 @@ TEST(FormState, EnterSetsEveryFieldAndThePlayersShipTakesNoOrder)
     EXPECT_TRUE(form.request().playerShip);
     EXPECT_FALSE(form.request().insertOrder);
     EXPECT_TRUE(form.request().hulk);
-    EXPECT_FALSE(form.isEnabled(ControlId::Check7));
+    EXPECT_FALSE(form.isEnabled(ControlId::hulk));
     EXPECT_TRUE(orderControlsDisabled(form));
     EXPECT_EQ(form.texts().ship,
         "CREATE_SHIP  Tug1,TugMd,\"Dreadnaught CNV-301\",TUG,NAVY,000,000,000,0,0,0\r\n"
@@ -230,7 +244,7 @@ TEST(FormState, EnterUndoesThePlayersShipBeforeTheOtherBoxes)
     EXPECT_FALSE(form.request().playerShip);
     EXPECT_FALSE(form.request().insertOrder);
     EXPECT_TRUE(form.request().hulk);
-    EXPECT_TRUE(form.isEnabled(ControlId::Check7));
+    EXPECT_TRUE(form.isEnabled(ControlId::hulk));
     EXPECT_TRUE(orderControlsDisabled(form));
     EXPECT_TRUE(
         form.texts().ship.starts_with("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL"));
@@ -259,13 +273,13 @@ TEST(FormState, EnterAsOpenedForgetsWhatTheFormShowedBefore)
         EXPECT_EQ(form.request(), opened.request());
         EXPECT_EQ(form.texts().regload, opened.texts().regload);
         EXPECT_EQ(form.texts().ship, opened.texts().ship);
-        for (const ControlId control : {ControlId::Check5, ControlId::Check7, ControlId::Combo3})
-            EXPECT_EQ(form.isEnabled(control), opened.isEnabled(control)) << controlName(control);
+        for (const ControlId control : {ControlId::indieTextures, ControlId::hulk, ControlId::order})
+            EXPECT_EQ(form.isEnabled(control), opened.isEnabled(control)) << formName(control);
     }
     FormState form;
     form.enter(player);
     form.enterAsOpened(player);
-    EXPECT_FALSE(form.isEnabled(ControlId::Check7));
+    EXPECT_FALSE(form.isEnabled(ControlId::hulk));
 }
 
 } // namespace

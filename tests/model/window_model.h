@@ -25,6 +25,13 @@ enum class Input : std::size_t {
 inline constexpr std::size_t kInputCount = 12;
 inline constexpr std::size_t kBoxCount = 8; // Check1 to Check8, indexed from 0
 
+// The form's names of the inputs and boxes, by position: how the tests find
+// them in the window (object names), the page (element ids) and the form.
+inline constexpr const char* kInputNames[kInputCount]{"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex",
+    "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
+inline constexpr const char* kBoxNames[kBoxCount]{
+    "Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8"};
+
 inline constexpr bool isDropDown(Input input) { return input >= Input::Combo1; }
 
 // Everything the window shows that the event rules decide.

@@ -3,11 +3,11 @@
 // VALDREK_MODEL_SEED=<seed> replays it as the first session.
 
 #include "check_box.h"
-#include "control_groups.h"
 #include "drop_down.h"
-#include "test_data.h"
+#include "form_reading.h"
 #include "script_box.h"
 #include "single_line_edit.h"
+#include "test_data.h"
 #include "window_driver.h"
 #include "window_model.h"
 
@@ -36,9 +36,6 @@ using test::kCoordinateWords;
 using test::kDropDownWords;
 
 const QString kAlphabet = QString::fromUtf8(test::kTypedAlphabet);
-
-const char* const kInputNames[] = {"Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley",
-    "Anglez", "Combo1", "Combo2", "Combo3"};
 
 std::string escaped(const std::string& text)
 {
@@ -101,7 +98,6 @@ public:
     // Every difference between what the model expects and the window shows.
     std::vector<std::string> differences() const
     {
-        static const char* const orderControlNames[] = {"Combo3", "Text8", "Label4", "Label5"};
         std::vector<std::string> found;
         auto check = [&](bool same, const std::string& what, const std::string& expected, const std::string& actual) {
             if (!same)
@@ -115,29 +111,28 @@ public:
         for (std::size_t i = 0; i < kInputCount; ++i)
             check(expected.texts[i] == actual.texts[i], std::string("text of ") + kInputNames[i], expected.texts[i],
                 actual.texts[i]);
-        const auto boxes = valdrek::testing::checkBoxes(controls());
         for (std::size_t i = 0; i < kBoxCount; ++i) {
-            const std::string box = "Check" + std::to_string(i + 1);
+            const std::string box = kBoxNames[i];
             check(expected.ticked[i] == actual.ticked[i], box + " ticked", flag(expected.ticked[i]),
                 flag(actual.ticked[i]));
-            const bool enabled = boxes[i]->isEnabled();
+            const bool enabled = checkBox(i).isEnabled();
             check(model_.isBoxEnabled(i) == enabled, box + " enabled", flag(model_.isBoxEnabled(i)), flag(enabled));
         }
-        const std::array<bool, 4> orderControls{controls().Combo3->isEnabled(), controls().Text8->isEnabled(),
-            controls().Label4->isEnabled(), controls().Label5->isEnabled()};
-        for (std::size_t i = 0; i < orderControls.size(); ++i)
-            check(expected.orderControlsEnabled == orderControls[i], std::string(orderControlNames[i]) + " enabled",
-                flag(expected.orderControlsEnabled), flag(orderControls[i]));
+        for (const ControlId control : kOrderControls) {
+            const bool enabled = controls()[control]->isEnabled();
+            check(expected.orderControlsEnabled == enabled, std::string(formName(control)) + " enabled",
+                flag(expected.orderControlsEnabled), flag(enabled));
+        }
         check(expected.targetCaption == actual.targetCaption, "Label4 caption", expected.targetCaption,
             actual.targetCaption);
         if (!expected.outputsEditedByHand) {
             check(expected.regload == actual.regload, "regline", expected.regload, actual.regload);
             check(expected.ship == actual.ship, "Text1", expected.ship, actual.ship);
         }
-        const auto dropDowns = valdrek::testing::dropDowns(controls());
-        for (std::size_t i = 0; i < dropDowns.size(); ++i) {
-            const int size = dropDowns[i]->count();
-            check(size == kListSizes[i], std::string("entries in ") + kInputNames[9 + i], std::to_string(kListSizes[i]),
+        for (std::size_t i = 0; i < kListSizes.size(); ++i) {
+            const auto input = static_cast<Input>(static_cast<std::size_t>(Input::Combo1) + i);
+            const int size = dropDown(input).count();
+            check(size == kListSizes[i], "entries in " + name(input), std::to_string(kListSizes[i]),
                 std::to_string(size));
         }
         return found;
@@ -146,37 +141,28 @@ public:
 private:
     const FormControls& controls() const { return driver_.controls(); }
 
-    QComboBox& dropDown(Input input) const
-    {
-        return *valdrek::testing::dropDowns(controls()).at(static_cast<std::size_t>(input) - static_cast<std::size_t>(Input::Combo1));
-    }
-
-    QWidget& inputWidget(Input input) const
-    {
-        if (isDropDown(input))
-            return dropDown(input);
-        return *valdrek::testing::textInputs(controls()).at(static_cast<std::size_t>(input));
-    }
+    // The model's inputs and boxes, found in the window by the form's names for them.
+    QWidget& inputWidget(Input input) const { return testing::controlNamed(controls(), name(input)); }
+    QComboBox& dropDown(Input input) const { return testing::controlNamed<QComboBox>(controls(), name(input)); }
+    QLineEdit& textBox(Input input) const { return testing::controlNamed<QLineEdit>(controls(), name(input)); }
+    CheckBox& checkBox(std::size_t box) const { return testing::controlNamed<CheckBox>(controls(), kBoxNames[box]); }
 
     // What the window shows now, in the model's terms.
     WindowState observe() const
     {
         WindowState state;
-        const auto textInputs = valdrek::testing::textInputs(controls());
-        const auto dropDowns = valdrek::testing::dropDowns(controls());
-        for (std::size_t i = 0; i < textInputs.size(); ++i)
-            state.texts[i] = utf8(textInputs[i]->text());
-        for (std::size_t i = 0; i < dropDowns.size(); ++i)
-            state.texts[textInputs.size() + i] = utf8(dropDowns[i]->currentText());
-        const auto boxes = valdrek::testing::checkBoxes(controls());
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            state.ticked[i] = boxes[i]->isChecked();
-        state.indieBoxEnabled = controls().Check5->isEnabled();
-        state.hulkBoxEnabled = controls().Check7->isEnabled();
-        state.orderControlsEnabled = controls().Combo3->isEnabled();
-        state.targetCaption = utf8(controls().Label4->text());
-        state.regload = utf8(controls().regline->scriptText());
-        state.ship = utf8(controls().Text1->scriptText());
+        for (std::size_t i = 0; i < kInputCount; ++i) {
+            const auto input = static_cast<Input>(i);
+            state.texts[i] = utf8(isDropDown(input) ? dropDown(input).currentText() : textBox(input).text());
+        }
+        for (std::size_t i = 0; i < kBoxCount; ++i)
+            state.ticked[i] = checkBox(i).isChecked();
+        state.indieBoxEnabled = controls().indieTextures->isEnabled();
+        state.hulkBoxEnabled = controls().hulk->isEnabled();
+        state.orderControlsEnabled = controls().order->isEnabled();
+        state.targetCaption = utf8(controls().targetCaption->text());
+        state.regload = utf8(controls().regloadText->scriptText());
+        state.ship = utf8(controls().shipText->scriptText());
         return state;
     }
 
@@ -224,9 +210,9 @@ private:
             if (model_.isBoxEnabled(box))
                 enabled.push_back(box);
         const std::size_t box = enabled[std::size_t(below(int(enabled.size())))];
-        driver_.click(*valdrek::testing::checkBoxes(controls()).at(box));
+        driver_.click(checkBox(box));
         model_.clickBox(box);
-        return "click Check" + std::to_string(box + 1);
+        return std::string("click ") + kBoxNames[box];
     }
 
     std::string typeText()
@@ -259,11 +245,7 @@ private:
     std::string replaceText()
     {
         const Input input = enabledInput(false);
-        const QString old = currentText(input);
-        QString typed = chance(40) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 6);
-        // Typing the one character that is already there changes nothing.
-        if (typed.left(1) == old)
-            typed.prepend(QLatin1Char('x'));
+        const QString typed = chance(40) ? QString::fromLatin1(oneOf(kCoordinateWords)) : randomText(1, 6);
         driver_.typeOver(inputWidget(input), typed);
         model_.editText(input, utf8(typed));
         return "select all of " + name(input) + " and type \"" + utf8(typed) + "\"";
@@ -359,7 +341,7 @@ private:
     std::string editOutputByHand()
     {
         const bool shipBox = chance(50);
-        driver_.typeIntoOutput(shipBox ? *controls().Text1 : *controls().regline, randomText(1, 3));
+        driver_.typeIntoOutput(shipBox ? *controls().shipText : *controls().regloadText, randomText(1, 3));
         model_.editOutputByHand();
         return std::string("type into ") + (shipBox ? "Text1" : "regline");
     }

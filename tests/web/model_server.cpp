@@ -4,7 +4,9 @@
 // the state the form must show afterwards:
 //   click BOX | edit INPUT HEX | type INPUT HEX | pick INPUT HEX | background | handedit | state
 // BOX counts Check1 to Check8 from 0, INPUT the model's inputs from 0, and HEX
-// is the new text's UTF-8 bytes in hexadecimal.
+// is the new text's UTF-8 bytes in hexadecimal. `names` is answered instead
+// with the form's names of the inputs and the boxes by position:
+// {"inputs":[...],"boxes":[...]}.
 
 #include "json_text.h"
 #include "window_model.h"
@@ -68,6 +70,16 @@ std::string stateJson(const WindowModel& model)
     return out;
 }
 
+std::string namesJson()
+{
+    std::string out = "{\"inputs\":";
+    appendArray(out, valdrek::model::kInputNames, [&](const char* name) { appendJsonString(out, name); });
+    out += ",\"boxes\":";
+    appendArray(out, valdrek::model::kBoxNames, [&](const char* name) { appendJsonString(out, name); });
+    out += '}';
+    return out;
+}
+
 } // namespace
 
 int main()
@@ -81,6 +93,10 @@ int main()
         std::string hex;
         words >> action >> index >> hex;
         const auto input = static_cast<Input>(index);
+        if (action == "names") {
+            std::cout << namesJson() << std::endl;
+            continue;
+        }
         if (action == "click" && index < valdrek::model::kBoxCount)
             model.clickBox(index);
         else if (action == "edit" && index < valdrek::model::kInputCount)

@@ -26,10 +26,15 @@ KEYS = {
 }
 
 
+def form_definition(path):
+    """The form's definition that the page carries, as written from the form's tables."""
+    page = pathlib.Path(path).read_text(encoding="utf-8")
+    return json.loads(re.search(r"^const kForm = (.*);$", page, re.MULTILINE).group(1))
+
+
 def client_size(path):
     """The form's client area in pixels, from the definition the page carries."""
-    page = pathlib.Path(path).read_text(encoding="utf-8")
-    form = json.loads(re.search(r"^const kForm = (.*);$", page, re.MULTILINE).group(1))
+    form = form_definition(path)
     return tuple(twips // form["twipsPerPixel"] for twips in form["clientArea"])
 
 
@@ -77,6 +82,13 @@ class Page:
         code, virtual = KEYS[key] if key in KEYS else (f"Key{key.upper()}", ord(key.upper()))
         event = {"key": key, "code": code, "windowsVirtualKeyCode": virtual, "modifiers": modifiers}
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "rawKeyDown"})
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
+
+    def type_key(self, character):
+        """A letter or digit key pressed and released, typing its character where the focus is."""
+        code = f"Digit{character}" if character.isdigit() else f"Key{character.upper()}"
+        event = {"key": character, "code": code, "windowsVirtualKeyCode": ord(character.upper()), "text": character}
+        self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyDown"})
         self.cdp("Input.dispatchKeyEvent", {**event, "type": "keyUp"})
 
     def focus_at_end(self, name):

@@ -194,6 +194,21 @@ class PageTest(unittest.TestCase):
         self.page.type_at_end("Text2", "x")
         self.assertIn("TugMd", self.value("regline"))
 
+    def test_typing_the_same_text_over_a_selection_runs_a_pass(self):
+        # As in the window: "0" typed over Y's selected "0" leaves the text as it
+        # was and runs the pass, which takes the order typed into the drop-down.
+        self.page.click("Check6")
+        self.page.replace_text("Combo3", "Dock with target")
+        self.assertIn('ORDER  1,0,LASTSHIP,"FixedAttack",0,0,50,50,0\n', self.value("Text1"))
+        self.page.select_all("coordy")
+        self.page.type_key("0")
+        self.assertEqual(self.value("coordy"), "0")
+        self.assertEqual(self.value("Text1"),
+                         'CREATE_SHIP  Dreadnt,CorvetteMd,"Dreadnaught CNV-301",CORVETTE,NAVY,000,000,000,0,0,0\n'
+                         "#INCLUDE     corvette.shp\n"
+                         "\n"
+                         'ORDER  1,0,LASTSHIP,"GoAndDock",0,0,50,50,0\n')
+
     def test_arrow_keys_pick_entries(self):
         self.page.press("Combo2", "ArrowDown")
         self.assertEqual(self.value("Combo2"), "Alliance")

@@ -1,6 +1,8 @@
 """A seeded random walk of user actions on the page, compared after every
-action with the window's reference model (window_model_server). A failure
-prints its seed; VALDREK_WALK_SEED=<seed> replays it.
+action with the window's reference model (window_model_server). The walk
+takes the page's fields from the form definition the page carries and finds
+each in the model by the form's name for it. A failure prints its seed;
+VALDREK_WALK_SEED=<seed> replays it.
 usage: VALDREK_TEST_DATA=tests/shared/test_data.json random_walk_test.py PAGE MODEL_SERVER [STEPS]"""
 
 import collections
@@ -10,15 +12,11 @@ import random
 import subprocess
 import sys
 
-from page_session import CTRL, Page, start_browser
+from page_session import CTRL, Page, form_definition, start_browser
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 import shared_data  # noqa: E402
 
-INPUTS = ["Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez",
-          "Combo1", "Combo2", "Combo3"]
-DROP_DOWNS = INPUTS[9:]
-BOXES = [f"Check{i}" for i in range(1, 9)]
 ORDER_CONTROLS = ["Combo3", "Text8", "Label4", "Label5"]
 LONG_TEXT = 40  # beyond this, texts are shortened rather than grown
 
@@ -51,6 +49,12 @@ class Model:
                                         encoding="utf-8")
         self.state = self.send("state")
 
+    def names(self):
+        """The form's names of the model's inputs and boxes, by position."""
+        self.process.stdin.write("names\n")
+        self.process.stdin.flush()
+        return json.loads(self.process.stdout.readline())
+
     def send(self, action, index=0, text=None):
         line = f"{action} {index}" + ("" if text is None else " " + text.encode("utf-8").hex())
         self.process.stdin.write(line + "\n")
@@ -63,41 +67,72 @@ class Model:
         self.process.wait()
 
 
+class Fields:
+    """The page's fields as its form definition lists them, each found in the
+    reference model by the form's name for it."""
+
+    def __init__(self, form, model_names):
+        fields = form["fields"]
+        self.inputs = [field["control"] for field in fields if field["kind"] != "Box"]
+        self.drop_downs = [field["control"] for field in fields if field["kind"] == "List"]
+        self.boxes = [field["control"] for field in fields if field["kind"] == "Box"]
+        self.model_input = {name: i for i, name in enumerate(model_names["inputs"])}
+        self.model_box = {name: i for i, name in enumerate(model_names["boxes"])}
+        # A field the model does not know would never be walked or compared.
+        self.problems = [f"{field['control']} ({field['column']}) is unknown to the reference model in tests/model: "
+                         "teach it the field's rules" for field in fields
+                         if field["control"] not in self.model_input and field["control"] not in self.model_box]
+        self.problems += [f"{name} of the reference model is no field of the page"
+                          for name in [*model_names["inputs"], *model_names["boxes"]]
+                          if name not in self.inputs and name not in self.boxes]
+
+
 class Walk:
-    def __init__(self, page, model, seed):
+    def __init__(self, page, model, fields, seed):
         self.page = page
         self.model = model
+        self.fields = fields
         self.random = random.Random(seed)
         self.lists = page.script("""
             return arguments[0].map((name) =>
                 [...document.querySelectorAll('#' + name + '-list [role=option]')].map((o) => o.textContent));""",
-                                 DROP_DOWNS)
+                                 fields.drop_downs)
         self.seen = self.observe()
 
     def observe(self):
-        return self.page.script(OBSERVE, INPUTS, BOXES, ORDER_CONTROLS, DROP_DOWNS)
+        return self.page.script(OBSERVE, self.fields.inputs, self.fields.boxes, ORDER_CONTROLS,
+                                self.fields.drop_downs)
+
+    def send(self, action, name, text=None):
+        """The action to the model, which counts the inputs and boxes its own way."""
+        index = self.fields.model_box[name] if action == "click" else self.fields.model_input[name]
+        self.model.send(action, index, text)
 
     def text(self, name):
-        return self.model.state["texts"][INPUTS.index(name)]
+        return self.model.state["texts"][self.fields.model_input[name]]
+
+    def is_drop_down(self, name):
+        return name in self.fields.drop_downs
 
     def random_text(self, shortest, longest):
         return "".join(self.random.choice(ALPHABET) for _ in range(self.random.randint(shortest, longest)))
 
     def enabled_input(self, drop_down):
-        candidates = [name for i, name in enumerate(INPUTS)
-                      if (name in DROP_DOWNS) == drop_down and self.model.state["inputsEnabled"][i]]
+        candidates = [name for name in self.fields.inputs if self.is_drop_down(name) == drop_down
+                      and self.model.state["inputsEnabled"][self.fields.model_input[name]]]
         return self.random.choice(candidates)
 
     def text_changed(self, name, text):
-        self.model.send("type" if name in DROP_DOWNS else "edit", INPUTS.index(name), text)
+        self.send("type" if self.is_drop_down(name) else "edit", name, text)
 
     # -- actions; each returns what it did
 
     def click_box(self):
-        box = self.random.choice([i for i in range(8) if self.model.state["boxesEnabled"][i]])
-        self.page.click(BOXES[box])
-        self.model.send("click", box)
-        return f"click {BOXES[box]}"
+        box = self.random.choice([name for name in self.fields.boxes
+                                  if self.model.state["boxesEnabled"][self.fields.model_box[name]]])
+        self.page.click(box)
+        self.send("click", box)
+        return f"click {box}"
 
     def type_text(self, drop_down=False):
         name = self.enabled_input(drop_down)
@@ -129,10 +164,8 @@ class Walk:
     def replace_text(self):
         name = self.enabled_input(False)
         typed = self.random.choice(COORDINATE_WORDS) if self.random.random() < 0.4 else self.random_text(1, 6)
-        if typed[:1] == self.text(name):
-            typed = "x" + typed  # typing the one character already there changes nothing
         self.page.replace_text(name, typed)
-        self.model.send("edit", INPUTS.index(name), typed)
+        self.send("edit", name, typed)
         return f"select all of {name} and type {typed!r}"
 
     def clear_text(self):
@@ -163,7 +196,7 @@ class Walk:
         if not word:
             return self.clear_text()
         self.page.replace_text(name, word)
-        self.model.send("type", INPUTS.index(name), word)
+        self.send("type", name, word)
         return f"select all of {name} and type {word!r}"
 
     def press_enter_in_drop_down(self):
@@ -174,27 +207,27 @@ class Walk:
     def pick_with_arrow(self):
         name = self.enabled_input(True)
         down = self.random.random() < 0.5
-        entries = self.lists[DROP_DOWNS.index(name)]
-        following = self.seen["current"][DROP_DOWNS.index(name)] + (1 if down else -1)
+        entries = self.lists[self.fields.drop_downs.index(name)]
+        following = self.seen["current"][self.fields.drop_downs.index(name)] + (1 if down else -1)
         self.page.press(name, "ArrowDown" if down else "ArrowUp")
         if 0 <= following < len(entries):
-            self.model.send("pick", INPUTS.index(name), entries[following])
+            self.send("pick", name, entries[following])
         return f"press {'Down' if down else 'Up'} in {name}"
 
     def pick_from_open_list(self):
         name = self.enabled_input(True)
-        entries = self.lists[DROP_DOWNS.index(name)]
+        entries = self.lists[self.fields.drop_downs.index(name)]
         row = self.random.randrange(len(entries))
         if self.random.random() < 0.5:
             self.page.pick(name, entries[row])
-            self.model.send("pick", INPUTS.index(name), entries[row])
+            self.send("pick", name, entries[row])
             return f"click {entries[row]!r} in the list of {name}"
         confirm = self.random.random() < 0.85
-        start = max(self.seen["current"][DROP_DOWNS.index(name)], 0)
+        start = max(self.seen["current"][self.fields.drop_downs.index(name)], 0)
         moves = ["ArrowDown"] * (row - start) if row >= start else ["ArrowUp"] * (start - row)
         self.page.press(name, "F4", *moves, "Enter" if confirm else "Escape")
         if confirm:
-            self.model.send("pick", INPUTS.index(name), entries[row])
+            self.send("pick", name, entries[row])
         return f"{'pick' if confirm else 'open the list, go to'} {entries[row]!r} in {name} with the keys"
 
     def click_background(self):
@@ -228,11 +261,12 @@ class Walk:
             if want != got:
                 found.append(f"{what}: expected {want!r}, page has {got!r}")
 
-        for i, name in enumerate(INPUTS):
-            check(f"text of {name}", expected["texts"][i], seen["texts"][i])
-        for i, name in enumerate(BOXES):
-            check(f"{name} ticked", expected["ticked"][i], seen["ticked"][i])
-            check(f"{name} enabled", expected["boxesEnabled"][i], seen["boxesEnabled"][i])
+        for i, name in enumerate(self.fields.inputs):
+            check(f"text of {name}", expected["texts"][self.fields.model_input[name]], seen["texts"][i])
+        for i, name in enumerate(self.fields.boxes):
+            box = self.fields.model_box[name]
+            check(f"{name} ticked", expected["ticked"][box], seen["ticked"][i])
+            check(f"{name} enabled", expected["boxesEnabled"][box], seen["boxesEnabled"][i])
         for name, enabled in zip(ORDER_CONTROLS, seen["orderControlsEnabled"]):
             check(f"{name} enabled", expected["orderControlsEnabled"], enabled)
         check("Label4 caption", expected["targetCaption"], seen["targetCaption"])
@@ -250,9 +284,13 @@ def main():
     browser = start_browser()
     model = Model(server)
     try:
+        fields = Fields(form_definition(page_path), model.names())
+        if fields.problems:
+            print("\n".join(fields.problems))
+            return 1
         page = Page(browser, page_path)
         page.open()
-        walk = Walk(page, model, seed)
+        walk = Walk(page, model, fields, seed)
         recent = collections.deque(maxlen=12)
         for step in range(1, steps + 1):
             recent.append(walk.step())

@@ -1,5 +1,5 @@
 #include "form_fixture.h"
-#include "control_groups.h"
+#include "form_reading.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -20,7 +20,7 @@ class AccessibilityTest : public valdrek::testing::FormTest {
                 box->accept();
             }
         });
-        QTest::keyClick(controls().Picture1, key);
+        QTest::keyClick(controls().logo, key);
         QCoreApplication::processEvents(); // a key that opens nothing leaves the check pending
         return opened;
     }
@@ -30,18 +30,17 @@ private slots:
     // the labelled-by relation.
     void dropDownsAreLabelledByTheirCaptions_data()
     {
-        QTest::addColumn<int>("dropDown"); // 0 is Combo1
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Combo1") << 0 << "Ship Type:";
-        QTest::newRow("Combo2") << 1 << "Allegiance:";
-        QTest::newRow("Combo3") << 2 << "Order:";
+        QTest::addColumn<QString>("caption"); // of the drop-down the row names
+        QTest::newRow("Combo1") << "Ship Type:";
+        QTest::newRow("Combo2") << "Allegiance:";
+        QTest::newRow("Combo3") << "Order:";
     }
 
     void dropDownsAreLabelledByTheirCaptions()
     {
-        QFETCH(int, dropDown);
         QFETCH(QString, caption);
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(valdrek::testing::dropDowns(controls()).at(dropDown));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            &valdrek::testing::controlNamed<QComboBox>(controls(), QTest::currentDataTag()));
         const auto labels = accessible->relations(QAccessible::Label);
         QVERIFY(!labels.isEmpty());
         QCOMPARE(labels.first().first->text(QAccessible::Name), caption);
@@ -65,14 +64,14 @@ private slots:
     {
         QFETCH(bool, shipBox);
         QFETCH(QString, description);
-        QWidget* box = shipBox ? controls().Text1 : controls().regline;
+        QWidget* box = shipBox ? controls().shipText : controls().regloadText;
         QCOMPARE(box->objectName(), QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), description);
     }
 
     void logoIsAButtonNamedAboutValdrek()
     {
-        QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(controls().Picture1);
+        QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(controls().logo);
         QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("About Valdrek"));
         QCOMPARE(logo->role(), QAccessible::Button);
         QVERIFY(logo->state().focusable);
@@ -80,11 +79,11 @@ private slots:
 
     void logoShowsFocus()
     {
-        QWidget* logo = controls().Picture1;
+        QWidget* logo = controls().logo;
         const QImage unfocused = logo->grab().toImage();
         // The focus frame shows for keyboard focus: Tab from the control before the logo.
         const auto order = valdrek::tabOrder();
-        const auto logoStop = std::find(order.begin(), order.end(), valdrek::ControlId::Picture1);
+        const auto logoStop = std::find(order.begin(), order.end(), valdrek::ControlId::logo);
         QWidget* before = controls()[*(logoStop - 1)];
         before->setFocus();
         QTest::keyClick(before, Qt::Key_Tab);
@@ -110,10 +109,10 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         QFETCH(bool, opens);
-        controls().Picture1->setFocus();
+        controls().logo->setFocus();
         QCOMPARE(keyOpensAboutMessage(key), opens);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(form->window().focusWidget(), controls().Picture1); // where the focus returns
+        QCOMPARE(form->window().focusWidget(), controls().logo); // where the focus returns
     }
 };
 

@@ -62,12 +62,13 @@ class CaptionFitTest : public QObject {
     }
 
     // Rows for each control of the table of one of these kinds, by position.
-    template <typename AddRow> static void forEachControl(std::initializer_list<valdrek::ControlKind> kinds, AddRow addRow)
+    template <typename AddRow>
+    static void forEachControl(std::initializer_list<valdrek::ControlKind> kinds, AddRow addRow)
     {
         const auto table = valdrek::controlTable();
         for (std::size_t i = 0; i < table.size(); ++i) {
             if (std::find(kinds.begin(), kinds.end(), table[i].kind) != kinds.end() && *table[i].text)
-                addRow(table[i].name, int(i));
+                addRow(table[i].formName, int(i));
         }
     }
 
@@ -158,8 +159,9 @@ private slots:
         openWith(family);
         const QFont formFont = form->window().font();
         const valdrek::FormControls& c = form->controls();
-        for (const QWidget* control : std::initializer_list<const QWidget*>{c.regline, c.Text1, c.Text2, c.Text3,
-                 c.Combo1, c.Combo2, c.Combo3, c.Text8, c.coordx, c.Anglez, c.Check6, c.Label5})
+        for (const QWidget* control :
+            std::initializer_list<const QWidget*>{c.regloadText, c.shipText, c.shipName, c.sceneName, c.shipType,
+                c.allegiance, c.order, c.targetName, c.coordX, c.angleZ, c.insertOrder, c.orderCaption})
             QVERIFY2(control->font() == formFont, qPrintable(control->objectName()));
     }
 };

@@ -1,6 +1,8 @@
 #include "check_box.h"
-#include "control_groups.h"
 #include "drop_down.h"
+#include "field_table.h"
+#include "form_reading.h"
+#include "form_style.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -89,12 +92,16 @@ private slots:
     void clickAnywhereInTheFrameToggles_data()
     {
         QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("box"); // 1 is Check1
+        QTest::addColumn<QString>("box"); // the form's name for it
         QTest::addColumn<int>("spot"); // in kSpots
         for (const QString& family : kFamilies) {
-            for (int box = 1; box <= 8; ++box) {
+            for (const valdrek::FieldDefinition& field : valdrek::kFieldTable) {
+                if (field.kind != valdrek::FieldKind::Box)
+                    continue;
+                const QString box = valdrek::toQString(valdrek::formName(field.control));
                 for (int spot = 0; spot < int(std::size(kSpots)); ++spot)
-                    QTest::addRow("%s Check%d %s", qPrintable(family), box, kSpots[spot].name) << family << box << spot;
+                    QTest::addRow("%s %s %s", qPrintable(family), qPrintable(box), kSpots[spot].name)
+                        << family << box << spot;
             }
         }
     }
@@ -102,11 +109,12 @@ private slots:
     void clickAnywhereInTheFrameToggles()
     {
         QFETCH(QString, family);
-        QFETCH(int, box);
+        QFETCH(QString, box);
         QFETCH(int, spot);
         openWith(family);
-        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
-        QCOMPARE(checkBox->objectName(), QStringLiteral("Check%1").arg(box));
+        valdrek::CheckBox* checkBox
+            = &valdrek::testing::controlNamed<valdrek::CheckBox>(form->controls(), box.toStdString());
+        QCOMPARE(checkBox->objectName(), box);
         const QPoint point = pointIn(*checkBox, kSpots[spot]);
         // Nothing else lies over the spot, so the author's click reaches the box.
         QCOMPARE(form->window().childAt(checkBox->mapTo(&form->window(), point)), checkBox);
@@ -140,10 +148,11 @@ private slots:
         QFETCH(int, box);
         openWith(family);
         if (cruiser)
-            form->pick(*form->controls().Combo1, QStringLiteral("cruiser"));
+            form->pick(*form->controls().shipType, QStringLiteral("cruiser"));
         else
-            form->click(*form->controls().Check4);
-        valdrek::CheckBox* checkBox = valdrek::testing::checkBoxes(form->controls()).at(box - 1);
+            form->click(*form->controls().playerShip);
+        valdrek::CheckBox* checkBox
+            = &valdrek::testing::controlNamed<valdrek::CheckBox>(form->controls(), "Check" + std::to_string(box));
         QVERIFY(!checkBox->isEnabled());
         QSignalSpy clicks(checkBox, &valdrek::CheckBox::clickRaised);
 

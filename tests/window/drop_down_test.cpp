@@ -30,9 +30,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, finishingKey);
-        auto* shipType = controls().Combo1;
+        auto* shipType = controls().shipType;
 
-        form->typeOver(*controls().Combo1, typed);
+        form->typeOver(*controls().shipType, typed);
         QTest::keyClick(shipType, Qt::Key(finishingKey));
 
         QCOMPARE(shipType->currentText(), typed);
@@ -43,15 +43,15 @@ private slots:
 
     void typingIsNotCompletedInline()
     {
-        form->typeOver(*controls().Combo1, "c");
-        auto* edit = controls().Combo1->lineEdit();
+        form->typeOver(*controls().shipType, "c");
+        auto* edit = controls().shipType->lineEdit();
         QCOMPARE(edit->text(), QStringLiteral("c"));
         QVERIFY(!edit->hasSelectedText());
     }
 
     void pickingWithTheMouseRaisesTheClick()
     {
-        auto* allegiance = controls().Combo2;
+        auto* allegiance = controls().allegiance;
         allegiance->showPopup();
         QAbstractItemView* list = allegiance->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
@@ -65,7 +65,7 @@ private slots:
 
     void arrowKeysPickTheNeighbouringEntry()
     {
-        auto* shipType = controls().Combo1;
+        auto* shipType = controls().shipType;
         shipType->setFocus();
         QTest::keyClick(shipType, Qt::Key_Down);
         QCOMPARE(shipType->currentText(), QStringLiteral("C-fighter"));

@@ -1,13 +1,12 @@
 #include "form_fixture.h"
+#include "form_reading.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 
-#include <array>
-
 namespace {
 
-// The inputs, in the order of kInputs and of FieldMarksTest::inputs().
+// The inputs, in the order of kInputs.
 enum InputIndex { Text2, Text3, Combo1, Combo2, Combo3, Text8, coordx, coordy, coordz, Anglex, Angley, Anglez };
 
 struct Input {
@@ -50,19 +49,15 @@ class FieldMarksTest : public valdrek::testing::FormTest {
 
     QColor plainText;
 
-    std::array<QWidget*, std::size(kInputs)> inputs() const
-    {
-        const valdrek::FormControls& c = controls();
-        return {c.Text2, c.Text3, c.Combo1, c.Combo2, c.Combo3, c.Text8, c.coordx, c.coordy, c.coordz, c.Anglex,
-            c.Angley, c.Anglez};
-    }
+    // Found by the form's name for it, as kInputs has it.
+    QWidget* inputAt(int index) const { return &valdrek::testing::controlNamed(controls(), kInputs[index].name); }
 
     // Every input but `marked` (-1: none) shows no mark and its own tooltip.
     void expectOnlyMarked(int marked, const QString& problem)
     {
         for (std::size_t i = 0; i < std::size(kInputs); ++i) {
             const Input& input = kInputs[i];
-            QWidget* widget = inputs()[i];
+            QWidget* widget = inputAt(int(i));
             QCOMPARE(widget->objectName(), QString::fromLatin1(input.name));
             const bool isMarked = marked == int(i);
             QCOMPARE(widget->toolTip(), isMarked ? problem : QString::fromUtf8(input.toolTip));
@@ -76,7 +71,7 @@ private slots:
     void init()
     {
         FormTest::init();
-        plainText = controls().Text2->palette().color(QPalette::Active, QPalette::Text);
+        plainText = controls().shipName->palette().color(QPalette::Active, QPalette::Text);
     }
 
     void windowOpensWithoutMarks()
@@ -112,8 +107,8 @@ private slots:
             "The ship name holds a double quote, which ends the name early: use ' instead.", "Say 'Hi'");
         row("unknown ship type", false, Combo1, "frigate", "Not a ship type the game knows: pick one from the list.",
             "tug");
-        row("unknown allegiance", false, Combo2, "Pirates",
-            "Not an allegiance the game knows: pick one from the list.", "COSA");
+        row("unknown allegiance", false, Combo2, "Pirates", "Not an allegiance the game knows: pick one from the list.",
+            "COSA");
         row("unknown order", true, Combo3, "Wait", "Not an order the game knows: pick one from the list.", "Drift");
         row("target with a comma", true, Text8, "Base,1",
             "The target sceneitem holds a comma, which splits the script line: leave it out.", "Base1");
@@ -127,35 +122,35 @@ private slots:
         QFETCH(QString, problem);
         QFETCH(QString, mended);
         if (withOrder)
-            form->click(*controls().Check6);
+            form->click(*controls().insertOrder);
 
-        form->typeOver(*inputs()[input], typed);
+        form->typeOver(*inputAt(input), typed);
         form->clickBackground(); // typing into a drop-down waits for the next pass
         expectOnlyMarked(input, problem);
 
-        form->typeOver(*inputs()[input], mended);
+        form->typeOver(*inputAt(input), mended);
         form->clickBackground();
         expectOnlyMarked(-1, {});
     }
 
     void orderNeedingATargetMarksTheTargetBox()
     {
-        form->click(*controls().Check6);
-        form->pick(*controls().Combo3, QStringLiteral("Approach target"));
+        form->click(*controls().insertOrder);
+        form->pick(*controls().order, QStringLiteral("Approach target"));
         expectOnlyMarked(Text8, QStringLiteral("The order Approach target needs a target: type its sceneitem name."));
 
-        form->click(*controls().Check6); // no order, so its target is no longer read
+        form->click(*controls().insertOrder); // no order, so its target is no longer read
         expectOnlyMarked(-1, {});
     }
 
     // The mark comes with the keystroke's own pass; the script is written as typed.
     void markComesWithTheTextItMarks()
     {
-        controls().coordx->setFocus();
-        QTest::keyClick(controls().coordx, Qt::Key_End);
-        QTest::keyClicks(controls().coordx, QStringLiteral(",5"));
-        QCOMPARE(heardDescription(controls().coordx),
-            QStringLiteral("A comma splits the script line: use a point: 0.5."));
+        controls().coordX->setFocus();
+        QTest::keyClick(controls().coordX, Qt::Key_End);
+        QTest::keyClicks(controls().coordX, QStringLiteral(",5"));
+        QCOMPARE(
+            heardDescription(controls().coordX), QStringLiteral("A comma splits the script line: use a point: 0.5."));
         QCOMPARE(form->ship(),
             QStringLiteral(
                 "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,500,000,000,0,0,0\r\n"
@@ -169,7 +164,7 @@ private slots:
         const auto all = form->window().findChildren<QWidget*>();
         for (const QWidget* control : all)
             geometry << control->geometry();
-        QWidget* focused = controls().coordx;
+        QWidget* focused = controls().coordX;
         focused->setFocus();
         QTest::keyClick(focused, Qt::Key_End);
 
@@ -182,7 +177,7 @@ private slots:
         for (qsizetype i = 0; i < all.size(); ++i)
             QCOMPARE(all[i]->geometry(), geometry[i]);
         QTest::keyClick(focused, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), controls().coordy);
+        QCOMPARE(QApplication::focusWidget(), controls().coordY);
     }
 };
 

@@ -48,7 +48,7 @@ class PasteTest : public valdrek::testing::FormTest {
             }
         });
         QTest::keyClick(
-            &form->focus(input ? *input : *controls().Text2), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            &form->focus(input ? *input : *controls().shipName), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         return message;
     }
@@ -56,9 +56,9 @@ class PasteTest : public valdrek::testing::FormTest {
     // What a refused paste must leave as it was.
     QStringList formAsShown() const
     {
-        return {form->regload(), form->ship(), controls().Combo1->currentText(), controls().Combo3->currentText(),
-            controls().Text3->text(), controls().Text8->text(), QString::number(controls().Check6->isChecked()),
-            QString::number(controls().Combo3->isEnabled())};
+        return {form->regload(), form->ship(), controls().shipType->currentText(), controls().order->currentText(),
+            controls().sceneName->text(), controls().targetName->text(),
+            QString::number(controls().insertOrder->isChecked()), QString::number(controls().order->isEnabled())};
     }
 
 private slots:
@@ -91,45 +91,47 @@ private slots:
 
         QCOMPARE(form->regload(), regload);
         QCOMPARE(form->ship(), ship);
-        const QStringList seen{controls().Combo1->currentText(), controls().Combo2->currentText(),
-            controls().Text3->text(), controls().coordx->text(), QString::number(controls().Check6->isChecked()),
-            controls().Combo3->currentText(), controls().Text8->text()};
+        const QStringList seen{controls().shipType->currentText(), controls().allegiance->currentText(),
+            controls().sceneName->text(), controls().coordX->text(),
+            QString::number(controls().insertOrder->isChecked()), controls().order->currentText(),
+            controls().targetName->text()};
         QCOMPARE(seen, shown);
         // The interlock ran: the order controls follow the order box.
-        QCOMPARE(controls().Combo3->isEnabled(), shown[4] == u'1');
-        QCOMPARE(controls().Text8->isEnabled(), shown[4] == u'1');
+        QCOMPARE(controls().order->isEnabled(), shown[4] == u'1');
+        QCOMPARE(controls().targetName->isEnabled(), shown[4] == u'1');
     }
 
     // The shortcut belongs to the window: no kind of input keeps it for itself.
     void worksFromEveryKindOfInput()
     {
-        const std::pair<const char*, QWidget*> inputs[] = {{"single line", controls().Text3},
-            {"drop-down", controls().Combo2}, {"check box", controls().Check4}, {"output box", controls().Text1}};
+        const std::pair<const char*, QWidget*> inputs[]
+            = {{"single line", controls().sceneName}, {"drop-down", controls().allegiance},
+                {"check box", controls().playerShip}, {"output box", controls().shipText}};
         for (const auto& [kind, input] : inputs) {
             QApplication::clipboard()->setText(kTugShip);
             QTest::keyClick(&form->focus(*input), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
             QVERIFY2(form->ship() == kTugShip, kind);
             QVERIFY2(form->regload() == kTugRegload, kind);
-            form->typeOver(*controls().Text3, QStringLiteral("Other"));
+            form->typeOver(*controls().sceneName, QStringLiteral("Other"));
         }
     }
 
     void untoldFieldsKeepTheFormsValues()
     {
-        form->click(*controls().Check5);
-        form->click(*controls().Check6);
-        form->pick(*controls().Combo3, QStringLiteral("Drift"));
-        form->typeAtEnd(*controls().Text8, QStringLiteral("Base9"));
+        form->click(*controls().indieTextures);
+        form->click(*controls().insertOrder);
+        form->pick(*controls().order, QStringLiteral("Drift"));
+        form->typeAtEnd(*controls().targetName, QStringLiteral("Base9"));
 
         QCOMPARE(paste(kTugShip), QString());
 
-        QVERIFY(controls().Check5->isChecked()); // the tug's textures are not in its ship text
+        QVERIFY(controls().indieTextures->isChecked()); // the tug's textures are not in its ship text
         QCOMPARE(form->regload(), kIndieTugRegload);
         QCOMPARE(form->ship(), kTugShip);
-        QVERIFY(!controls().Check6->isChecked());
-        QVERIFY(!controls().Combo3->isEnabled());
-        QCOMPARE(controls().Combo3->currentText(), QStringLiteral("Drift"));
-        QCOMPARE(controls().Text8->text(), QStringLiteral("Base9"));
+        QVERIFY(!controls().insertOrder->isChecked());
+        QVERIFY(!controls().order->isEnabled());
+        QCOMPARE(controls().order->currentText(), QStringLiteral("Drift"));
+        QCOMPARE(controls().targetName->text(), QStringLiteral("Base9"));
     }
 
     void refusesAnythingButOneShip_data()
@@ -153,8 +155,8 @@ private slots:
     {
         QFETCH(QString, clipboard);
         QFETCH(QString, message);
-        form->click(*controls().Check6);
-        form->typeAtEnd(*controls().Text8, QStringLiteral("Base9"));
+        form->click(*controls().insertOrder);
+        form->typeAtEnd(*controls().targetName, QStringLiteral("Base9"));
         const QStringList before = formAsShown();
 
         QCOMPARE(paste(clipboard), message);
@@ -175,7 +177,7 @@ private slots:
     {
         for (const bool shipBox : {false, true}) {
             form = std::make_unique<valdrek::testing::WindowDriver>();
-            valdrek::ScriptBox* box = shipBox ? controls().Text1 : controls().regline;
+            valdrek::ScriptBox* box = shipBox ? controls().shipText : controls().regloadText;
             QApplication::clipboard()->setText(kPatcomRegload + "\r\n" + kPatcomShip);
             QStringList entries;
             QString accessibleName;

@@ -1,7 +1,9 @@
 #include "form_fixture.h"
-#include "control_groups.h"
+#include "form_reading.h"
 
 #include <QLabel>
+
+#include <string>
 
 namespace {
 
@@ -23,13 +25,18 @@ class RegenerationTest : public valdrek::testing::FormTest {
 
     bool orderControlsEnabled()
     {
-        const bool enabled = controls().Combo3->isEnabled();
-        for (const QWidget* control : std::initializer_list<const QWidget*>{
-                 controls().Text8, controls().Label4, controls().Label5}) {
-            if (control->isEnabled() != enabled)
-                qFatal("%s is out of step with the order drop-down", qPrintable(control->objectName()));
+        const bool enabled = controls().order->isEnabled();
+        for (const valdrek::ControlId control : valdrek::kOrderControls) {
+            if (controls()[control]->isEnabled() != enabled)
+                qFatal("%s is out of step with the order drop-down", qPrintable(controls()[control]->objectName()));
         }
         return enabled;
+    }
+
+    // The check box the form calls Check<number>.
+    QCheckBox& numberedBox(int number) const
+    {
+        return valdrek::testing::controlNamed<QCheckBox>(controls(), "Check" + std::to_string(number));
     }
 
 private slots:
@@ -39,7 +46,7 @@ private slots:
         form->clickBackground();
         QCOMPARE(form->regload(), kDefaultRegload);
         QCOMPARE(form->ship(), kDefaultShip);
-        QCOMPARE(controls().Label4->text(), QStringLiteral("Target: (not required)"));
+        QCOMPARE(controls().targetCaption->text(), QStringLiteral("Target: (not required)"));
     }
 
     void interlocks_data()
@@ -63,10 +70,8 @@ private slots:
             << QList<int>{4} << 4 << false << true << true << kDefaultShip + kAttackOrder;
         QTest::newRow("tick insert order on the player's ship")
             << QList<int>{4} << 6 << false << true << true << kDefaultShip + kAttackOrder;
-        QTest::newRow("tick insert order")
-            << QList<int>{} << 6 << false << true << true << kDefaultShip + kAttackOrder;
-        QTest::newRow("untick insert order")
-            << QList<int>{6} << 6 << false << false << true << kDefaultShip;
+        QTest::newRow("tick insert order") << QList<int>{} << 6 << false << true << true << kDefaultShip + kAttackOrder;
+        QTest::newRow("untick insert order") << QList<int>{6} << 6 << false << false << true << kDefaultShip;
     }
 
     void interlocks()
@@ -78,55 +83,66 @@ private slots:
         QFETCH(bool, hulkEnabled);
         QFETCH(QString, ship);
         for (const int box : before)
-            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
+            form->click(numberedBox(box));
 
-        form->click(*valdrek::testing::checkBoxes(controls()).at(clicked - 1));
+        form->click(numberedBox(clicked));
 
-        QCOMPARE(controls().Check4->isChecked(), playerShip);
-        QCOMPARE(controls().Check6->isChecked(), insertOrder);
+        QCOMPARE(controls().playerShip->isChecked(), playerShip);
+        QCOMPARE(controls().insertOrder->isChecked(), insertOrder);
         QCOMPARE(orderControlsEnabled(), insertOrder);
-        QCOMPARE(controls().Check7->isEnabled(), hulkEnabled);
+        QCOMPARE(controls().hulk->isEnabled(), hulkEnabled);
         QCOMPARE(form->ship(), ship);
     }
 
     void everyCoordinateKeystrokeRegenerates()
     {
-        form->typeOver(*controls().coordx, "");
+        form->typeOver(*controls().coordX, "");
         QCOMPARE(form->ship().section(u'\r', 0, 0),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,00,000,000,0,0,0"));
-        QTest::keyClick(controls().coordx, Qt::Key_7);
+        QTest::keyClick(controls().coordX, Qt::Key_7);
         QCOMPARE(form->ship().section(u'\r', 0, 0),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,700,000,000,0,0,0"));
     }
 
+    // Typing "0" over a selected "0" leaves the text as it was and still runs
+    // the pass, which takes the order typed into the drop-down before.
+    void typingTheSameTextOverASelectionRegenerates()
+    {
+        form->click(*controls().insertOrder);
+        form->typeOver(*controls().order, QStringLiteral("Dock with target"));
+        QCOMPARE(form->ship(), kDefaultShip + kAttackOrder);
+        form->typeOver(*controls().coordY, QStringLiteral("0"));
+        QCOMPARE(form->ship(), kDefaultShip + QStringLiteral("ORDER  1,0,LASTSHIP,\"GoAndDock\",0,0,50,50,0\r\n"));
+    }
+
     void destroyerAfterTugKeepsTheIndieBoxAndDropsTheTextures()
     {
-        form->pick(*controls().Combo1, "tug");
-        form->click(*controls().Check5);
+        form->pick(*controls().shipType, "tug");
+        form->click(*controls().indieTextures);
         QCOMPARE(form->regload(),
             QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\ptt_wavy.pix\"\r\n"
                            "LOADMAP  \"INDEX_BOT\",\"\\psg\\resource\\art\\textures\\indieships\\ptb_wavy.pix\"\r\n"
                            "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM"));
 
-        form->pick(*controls().Combo1, "destroyer");
-        QVERIFY(controls().Check5->isEnabled());
-        QVERIFY(controls().Check5->isChecked());
+        form->pick(*controls().shipType, "destroyer");
+        QVERIFY(controls().indieTextures->isEnabled());
+        QVERIFY(controls().indieTextures->isChecked());
         QCOMPARE(form->regload(), QStringLiteral(R"(REGLOAD  UnoMd,"\psg\resource\shapes\uno_rto.lwo",LWO2BRM)"));
     }
 
     void cruiserDisablesTheIndieBoxAndCorvetteBringsItBack()
     {
-        form->click(*controls().Check5);
+        form->click(*controls().indieTextures);
         QCOMPARE(form->regload(), kIndieCorvetteRegload);
 
-        form->pick(*controls().Combo1, "cruiser");
-        QVERIFY(!controls().Check5->isEnabled());
-        QVERIFY(controls().Check5->isChecked());
+        form->pick(*controls().shipType, "cruiser");
+        QVERIFY(!controls().indieTextures->isEnabled());
+        QVERIFY(controls().indieTextures->isChecked());
         QCOMPARE(
             form->regload(), QStringLiteral(R"(REGLOAD  CruiserMd,"\psg\resource\shapes\Cruiser_RTO.lwo",LWO2BRM)"));
 
-        form->pick(*controls().Combo1, "corvette");
-        QVERIFY(controls().Check5->isEnabled());
+        form->pick(*controls().shipType, "corvette");
+        QVERIFY(controls().indieTextures->isEnabled());
         QCOMPARE(form->regload(), kIndieCorvetteRegload);
     }
 
@@ -143,17 +159,17 @@ private slots:
     {
         QFETCH(QString, event);
         form->clickBackground();
-        form->typeOver(*controls().Combo1, "tug");
+        form->typeOver(*controls().shipType, "tug");
         QCOMPARE(form->regload(), kDefaultRegload);
 
         if (event == u"background")
             form->clickBackground();
         else if (event == u"Check2")
-            form->click(*controls().Check2);
+            form->click(*controls().indestructible);
         else if (event == u"Text3")
-            form->typeOver(*controls().Text3, "Tug1");
+            form->typeOver(*controls().sceneName, "Tug1");
         else
-            form->pick(*controls().Combo2, "Indie");
+            form->pick(*controls().allegiance, "Indie");
         QCOMPARE(form->regload(), QStringLiteral(R"(REGLOAD  TugMd,"\psg\resource\shapes\PuffinI_rto.lwo",LWO2BRM)"));
     }
 
@@ -161,33 +177,33 @@ private slots:
     {
         const QString hulkLine = QStringLiteral(
             "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",HCORVETTE,NEUTRAL,000,000,000,0,0,0\r\n");
-        form->click(*controls().Check7);
+        form->click(*controls().hulk);
         QCOMPARE(form->ship(), hulkLine + QStringLiteral("\r\n"));
 
-        form->click(*controls().Check4);
-        QVERIFY(controls().Check7->isChecked());
+        form->click(*controls().playerShip);
+        QVERIFY(controls().hulk->isChecked());
         QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                            "#INCLUDE     corvette.shp\r\n"
                            "PLAYER   LASTSHIP\r\n"
                            "\r\n"));
 
-        form->click(*controls().Check4);
-        QVERIFY(controls().Check6->isChecked());
+        form->click(*controls().playerShip);
+        QVERIFY(controls().insertOrder->isChecked());
         QCOMPARE(form->ship(), hulkLine + QStringLiteral("\r\n") + kAttackOrder);
     }
 
     void targetCaptionFollowsTheOrderWhileTheOrderIsOff()
     {
-        form->click(*controls().Check6);
-        form->pick(*controls().Combo3, "Approach target");
-        auto* targetLabel = controls().Label4;
+        form->click(*controls().insertOrder);
+        form->pick(*controls().order, "Approach target");
+        auto* targetLabel = controls().targetCaption;
         QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
 
-        form->click(*controls().Check6);
+        form->click(*controls().insertOrder);
         QVERIFY(!targetLabel->isEnabled());
-        QVERIFY(!controls().Combo3->isEnabled());
-        form->typeOver(*controls().Text2, "Ark");
+        QVERIFY(!controls().order->isEnabled());
+        form->typeOver(*controls().shipName, "Ark");
         QCOMPARE(targetLabel->text(), QStringLiteral("NavTarget: (required)"));
         QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
@@ -198,7 +214,7 @@ private slots:
     void handEditIsDiscardedByTheNextPass()
     {
         form->clickBackground();
-        auto* ship = controls().Text1;
+        auto* ship = controls().shipText;
         ship->setFocus();
         QTest::keyClicks(ship, QStringLiteral("my own line"));
         QVERIFY(form->ship().contains(QStringLiteral("my own line")));
@@ -209,12 +225,12 @@ private slots:
 
     void indiePatcomWithAnOrderAndATarget()
     {
-        form->pick(*controls().Combo1, "patcom");
-        form->pick(*controls().Combo2, "Alliance");
-        form->click(*controls().Check5);
-        form->click(*controls().Check6);
-        form->pick(*controls().Combo3, "Approach target");
-        form->typeOver(*controls().Text8, "Base1");
+        form->pick(*controls().shipType, "patcom");
+        form->pick(*controls().allegiance, "Alliance");
+        form->click(*controls().indieTextures);
+        form->click(*controls().insertOrder);
+        form->pick(*controls().order, "Approach target");
+        form->typeOver(*controls().targetName, "Base1");
 
         QCOMPARE(form->regload(),
             QStringLiteral("LOADMAP  \"INDEX_TOP\",\"\\psg\\resource\\art\\textures\\indieships\\PCT_Skul.pix\"\r\n"

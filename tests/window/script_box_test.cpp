@@ -1,14 +1,15 @@
 #include "form_fixture.h"
-#include "control_groups.h"
+#include "form_reading.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -48,10 +49,16 @@ private slots:
             "CREATE_SHIP  A,B,\"Wavy\xe2\x80\xa8Tug\",TUG\r\n", 2);
         row("paragraph separator in a name", QStringLiteral("CREATE_SHIP  A,B,\"Wavy\u2029Tug\",TUG\r\n"),
             "CREATE_SHIP  A,B,\"Wavy\xe2\x80\xa9Tug\",TUG\r\n", 3);
-        row("next line character", QStringLiteral("ORDER  \"a\u0085b\"\r\n"), "ORDER  \"a\xc2\x85" "b\"\r\n", 2);
+        row("next line character", QStringLiteral("ORDER  \"a\u0085b\"\r\n"),
+            "ORDER  \"a\xc2\x85"
+            "b\"\r\n",
+            2);
         row("line feed alone", "a\nb\r\n", "a\nb\r\n", 3);
         row("carriage return alone", "a\rb\r\r\n", "a\rb\r\r\n", 4);
-        row("noncharacter U+FDD0", QStringLiteral("a\ufdd0b"), "a\xef\xb7\x90" "b", 2);
+        row("noncharacter U+FDD0", QStringLiteral("a\ufdd0b"),
+            "a\xef\xb7\x90"
+            "b",
+            2);
         // Long lines are shown in pieces of at most 1,000 characters.
         row("1,000 characters", QString(1000, u'7'), QByteArray(1000, '7'), 1);
         row("1,001 characters", QString(1001, u'7'), QByteArray(1001, '7'), 2);
@@ -66,7 +73,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QFETCH(int, blocks);
-        valdrek::ScriptBox& box = *controls().Text1;
+        valdrek::ScriptBox& box = *controls().shipText;
         box.setScriptText(text);
 
         QCOMPARE(box.scriptText(), text);
@@ -91,11 +98,14 @@ private slots:
         QTest::addColumn<QString>("after");
         const QString digits = QString(3000, u'7');
         const QString line = QStringLiteral("CREATE_SHIP  A,") + digits + u',' + digits + u',' + digits;
-        QTest::newRow("a field grows") << line + "\r\n" << QStringLiteral("CREATE_SHIP  A,") + digits + QStringLiteral("5,")
-                                                                + digits + u',' + digits + "\r\n";
-        QTest::newRow("a field shrinks") << line << QStringLiteral("CREATE_SHIP  A,") + digits + u',' + QString(2999, u'7')
-                                                          + u',' + digits;
-        QTest::newRow("first block") << line << QStringLiteral("CREATE_SHIP  B,") + digits + u',' + digits + u',' + digits;
+        QTest::newRow("a field grows") << line + "\r\n"
+                                       << QStringLiteral("CREATE_SHIP  A,") + digits + QStringLiteral("5,") + digits
+                + u',' + digits + "\r\n";
+        QTest::newRow("a field shrinks") << line
+                                         << QStringLiteral("CREATE_SHIP  A,") + digits + u',' + QString(2999, u'7')
+                + u',' + digits;
+        QTest::newRow("first block") << line
+                                     << QStringLiteral("CREATE_SHIP  B,") + digits + u',' + digits + u',' + digits;
         QTest::newRow("last block") << line << line + u'5';
         QTest::newRow("a line more") << line << line + "\r\nANNOUNCE   LASTSHIP\r\n";
         QTest::newRow("a line less") << QStringLiteral("A\r\nB\r\nC") << QStringLiteral("A\r\nC");
@@ -117,7 +127,7 @@ private slots:
         QCOMPARE(box.scriptText(), after);
         QCOMPARE(box.document()->blockCount(), fresh.document()->blockCount());
         for (QTextBlock block = box.document()->begin(), expected = fresh.document()->begin(); block.isValid();
-            block = block.next(), expected = expected.next()) {
+             block = block.next(), expected = expected.next()) {
             QCOMPARE(block.text(), expected.text());
             QCOMPARE(block.userState(), expected.userState());
         }
@@ -143,9 +153,11 @@ private slots:
             << QStringLiteral("ab\r\n") + QString(1500, u'7') << 1 << 5 << QByteArray("b\r\n77");
         QTest::newRow("two splits") << QString(2500, u'7') << 999 << 2003 << QByteArray(1002, '7');
         QTest::newRow("line separator") << QStringLiteral("a\u2028b\r\nc") << 0 << 5
-                                        << QByteArray("a\xe2\x80\xa8" "b\r\nc");
+                                        << QByteArray("a\xe2\x80\xa8"
+                                                      "b\r\nc");
         QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b\r\nc") << 0 << 5
-                                             << QByteArray("a\xe2\x80\xa9" "b\r\nc");
+                                             << QByteArray("a\xe2\x80\xa9"
+                                                           "b\r\nc");
         QTest::newRow("ends on a split") << QString(2500, u'7') << 998 << 1001 << QByteArray("77");
         QTest::newRow("ends on a line break") << QStringLiteral("ab\r\ncd") << 0 << 3 << QByteArray("ab\r\n");
     }
@@ -176,18 +188,18 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("edited");
         const QString pieces = QString(999, u'x') + u' ' + QString(600, u'y'); // split after the space
-        QTest::newRow("type at a piece's start") << pieces << 1001 << int(Qt::Key_Z)
-                                                 << QString(999, u'x') + QStringLiteral(" z") + QString(600, u'y');
+        QTest::newRow("type at a piece's start")
+            << pieces << 1001 << int(Qt::Key_Z) << QString(999, u'x') + QStringLiteral(" z") + QString(600, u'y');
         QTest::newRow("Enter inside a piece") << pieces << 1003 << int(Qt::Key_Return)
                                               << QString(999, u'x') + QStringLiteral(" yy\r\n") + QString(598, u'y');
         QTest::newRow("Enter at a piece's end") << pieces << 1000 << int(Qt::Key_Return)
                                                 << QString(999, u'x') + QStringLiteral(" \r\n") + QString(600, u'y');
-        QTest::newRow("Backspace at a piece's start") << pieces << 1001 << int(Qt::Key_Backspace)
-                                                      << QString(999, u'x') + QString(600, u'y');
-        QTest::newRow("Delete at a piece's end") << pieces << 1000 << int(Qt::Key_Delete)
-                                                 << QString(999, u'x') + u' ' + QString(599, u'y');
-        QTest::newRow("Backspace at a line's start") << QStringLiteral("ab\r\ncd") << 3 << int(Qt::Key_Backspace)
-                                                     << QStringLiteral("abcd");
+        QTest::newRow("Backspace at a piece's start")
+            << pieces << 1001 << int(Qt::Key_Backspace) << QString(999, u'x') + QString(600, u'y');
+        QTest::newRow("Delete at a piece's end")
+            << pieces << 1000 << int(Qt::Key_Delete) << QString(999, u'x') + u' ' + QString(599, u'y');
+        QTest::newRow("Backspace at a line's start")
+            << QStringLiteral("ab\r\ncd") << 3 << int(Qt::Key_Backspace) << QStringLiteral("abcd");
         QTest::newRow("Enter in a line") << QStringLiteral("ab\r\ncd") << 1 << int(Qt::Key_Return)
                                          << QStringLiteral("a\r\nb\r\ncd");
     }
@@ -198,7 +210,7 @@ private slots:
         QFETCH(int, at);
         QFETCH(int, key);
         QFETCH(QString, edited);
-        valdrek::ScriptBox& box = *controls().Text1;
+        valdrek::ScriptBox& box = *controls().shipText;
         box.setScriptText(text);
         QTextCursor cursor(box.document());
         cursor.setPosition(at);
@@ -241,9 +253,9 @@ private slots:
         QFETCH(QList<int>, ticked);
         QFETCH(QByteArray, bytes);
         for (const int box : ticked)
-            form->click(*valdrek::testing::checkBoxes(controls()).at(box - 1));
+            form->click(valdrek::testing::controlNamed<QCheckBox>(controls(), "Check" + std::to_string(box)));
         QApplication::clipboard()->clear();
-        QWidget* output = shipBox ? controls().Text1 : controls().regline;
+        QWidget* output = shipBox ? controls().shipText : controls().regloadText;
         output->setFocus();
 
         QTest::keyClick(output, Qt::Key_A, Qt::ControlModifier);
@@ -273,7 +285,7 @@ private slots:
         QFETCH(bool, shipBox);
         QFETCH(bool, contextMenu);
         QFETCH(QByteArray, bytes);
-        valdrek::ScriptBox& box = shipBox ? *controls().Text1 : *controls().regline;
+        valdrek::ScriptBox& box = shipBox ? *controls().shipText : *controls().regloadText;
         QTextCursor cursor(box.document());
         cursor.setPosition(5);
         box.setTextCursor(cursor);
@@ -305,7 +317,7 @@ private slots:
 
     void outputTextCanBeEditedDraggedAndDropped()
     {
-        for (valdrek::ScriptBox* box : {controls().regline, controls().Text1}) {
+        for (valdrek::ScriptBox* box : {controls().regloadText, controls().shipText}) {
             QVERIFY(!box->isReadOnly());
             QVERIFY(box->acceptDrops());
             QVERIFY(box->textInteractionFlags() & Qt::TextEditable);

@@ -1,5 +1,5 @@
+#include "field_table.h"
 #include "form_fixture.h"
-#include "control_groups.h"
 
 #include "single_line_edit.h"
 
@@ -10,17 +10,20 @@
 
 namespace {
 
-// The twelve inputs as the author types into them: nine boxes, then the
-// drop-downs' edit fields.
-const char* const kInputNames[] = {
-    "Text2", "Text3", "Text8", "coordx", "coordy", "coordz", "Anglex", "Angley", "Anglez", "Combo1", "Combo2", "Combo3"};
+// Inputs by their rows of the field table.
+constexpr int kShipName = int(valdrek::fieldIndex(&valdrek::ShipRequest::shipName));
+constexpr int kSceneName = int(valdrek::fieldIndex(&valdrek::ShipRequest::sceneName));
+constexpr int kCoordX = int(valdrek::fieldIndex(&valdrek::ShipRequest::coordX));
+constexpr int kShipType = int(valdrek::fieldIndex(&valdrek::ShipRequest::shipType));
+constexpr int kAllegiance = int(valdrek::fieldIndex(&valdrek::ShipRequest::allegiance));
 
-QLineEdit* editField(const valdrek::FormControls& controls, int input)
+// The one-line edit the author types a field into: a text box, or a drop-down's edit field.
+QLineEdit* editField(const valdrek::FormControls& controls, int row)
 {
-    const auto textInputs = valdrek::testing::textInputs(controls);
-    if (input < int(textInputs.size()))
-        return textInputs.at(input);
-    return valdrek::testing::dropDowns(controls).at(input - textInputs.size())->lineEdit();
+    QWidget* input = controls[valdrek::kFieldTable[std::size_t(row)].control];
+    if (auto* dropDown = qobject_cast<QComboBox*>(input))
+        return dropDown->lineEdit();
+    return qobject_cast<QLineEdit*>(input);
 }
 
 } // namespace
@@ -32,30 +35,34 @@ private slots:
     void init()
     {
         FormTest::init();
-        form->click(*controls().Check6); // enables the order drop-down and the target box
+        form->click(*controls().insertOrder); // enables the order drop-down and the target box
     }
 
     void pasteKeepsTheFirstLine_data()
     {
-        QTest::addColumn<int>("input"); // see kInputNames
+        QTest::addColumn<int>("input"); // a row of the field table
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("inserted");
-        for (int input = 0; input < int(std::size(kInputNames)); ++input)
-            QTest::newRow(kInputNames[input]) << input << "ab\r\ncd\r\n"
-                                              << "ab";
-        QTest::newRow("line feed alone") << 0 << "ab\ncd"
+        for (std::size_t row = 0; row < valdrek::kFieldCount; ++row) {
+            const valdrek::FieldDefinition& field = valdrek::kFieldTable[row];
+            if (field.kind != valdrek::FieldKind::Box)
+                QTest::newRow(valdrek::controlTable()[valdrek::indexOf(field.control)].formName)
+                    << int(row) << "ab\r\ncd\r\n"
+                    << "ab";
+        }
+        QTest::newRow("line feed alone") << kShipName << "ab\ncd"
                                          << "ab";
-        QTest::newRow("carriage return alone") << 0 << "ab\rcd"
+        QTest::newRow("carriage return alone") << kShipName << "ab\rcd"
                                                << "ab";
         // Every other character that ends a line or a paragraph counts as a line break too.
         for (const char16_t separator : {u'\v', u'\f', u'\x1c', u'\x1d', u'\x1e', u'\x85', u'\u2028', u'\u2029'})
-            QTest::addRow("U+%04X", unsigned(separator)) << 0 << QStringLiteral("ab") + QChar(separator) + "cd"
+            QTest::addRow("U+%04X", unsigned(separator)) << kShipName << QStringLiteral("ab") + QChar(separator) + "cd"
                                                          << "ab";
-        QTest::newRow("line separator in a drop-down") << 10 << QStringLiteral("ab\u2028cd") << "ab";
-        QTest::newRow("paragraph separator in a coordinate") << 3 << QStringLiteral("ab\u2029cd") << "ab";
-        QTest::newRow("empty first line") << 0 << "\r\nab"
+        QTest::newRow("line separator in a drop-down") << kAllegiance << QStringLiteral("ab\u2028cd") << "ab";
+        QTest::newRow("paragraph separator in a coordinate") << kCoordX << QStringLiteral("ab\u2029cd") << "ab";
+        QTest::newRow("empty first line") << kShipName << "\r\nab"
                                           << "";
-        QTest::newRow("one line") << 0 << "ab"
+        QTest::newRow("one line") << kShipName << "ab"
                                   << "ab";
     }
 
@@ -79,12 +86,12 @@ private slots:
 
     void dropKeepsTheFirstLine_data()
     {
-        QTest::addColumn<int>("input"); // see kInputNames
+        QTest::addColumn<int>("input"); // a row of the field table
         QTest::addColumn<QString>("dropped");
-        QTest::newRow("text box") << 0 << QStringLiteral("ab\r\ncd");
-        QTest::newRow("drop-down") << 9 << QStringLiteral("ab\r\ncd");
-        QTest::newRow("line separator") << 1 << QStringLiteral("ab\u2028cd");
-        QTest::newRow("paragraph separator") << 10 << QStringLiteral("ab\u2029cd");
+        QTest::newRow("text box") << kShipName << QStringLiteral("ab\r\ncd");
+        QTest::newRow("drop-down") << kShipType << QStringLiteral("ab\r\ncd");
+        QTest::newRow("line separator") << kSceneName << QStringLiteral("ab\u2028cd");
+        QTest::newRow("paragraph separator") << kAllegiance << QStringLiteral("ab\u2029cd");
     }
 
     void dropKeepsTheFirstLine()
@@ -109,9 +116,9 @@ private slots:
 
     void typedSeparatorInsertsNothing_data()
     {
-        QTest::addColumn<int>("input"); // see kInputNames
-        QTest::newRow("text box") << 0;
-        QTest::newRow("drop-down") << 9;
+        QTest::addColumn<int>("input"); // a row of the field table
+        QTest::newRow("text box") << kShipName;
+        QTest::newRow("drop-down") << kShipType;
     }
 
     void typedSeparatorInsertsNothing()
@@ -137,8 +144,8 @@ private slots:
     {
         QFETCH(QString, pasted);
         QApplication::clipboard()->setText(pasted);
-        form->typeOver(*controls().Text2, "");
-        QTest::keyClick(controls().Text2, Qt::Key_V, Qt::ControlModifier);
+        form->typeOver(*controls().shipName, "");
+        QTest::keyClick(controls().shipName, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Ark\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
                            "#INCLUDE     corvette.shp\r\n"
@@ -168,10 +175,10 @@ private slots:
         QFETCH(int, pasted);
         QFETCH(int, kept);
         QApplication::clipboard()->setText(character.repeated(pasted));
-        form->typeOver(*controls().Text2, "");
-        QTest::keyClick(controls().Text2, Qt::Key_V, Qt::ControlModifier);
+        form->typeOver(*controls().shipName, "");
+        QTest::keyClick(controls().shipName, Qt::Key_V, Qt::ControlModifier);
 
-        QCOMPARE(controls().Text2->text(), character.repeated(kept));
+        QCOMPARE(controls().shipName->text(), character.repeated(kept));
         const QString ship = form->ship();
         QVERIFY(ship.startsWith(QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"") + character.repeated(kept)
             + QStringLiteral("\",CORVETTE,NAVY,")));
@@ -183,7 +190,7 @@ private slots:
     // longer fits is left out whole; the text before and after it stays.
     void typedCharacterBeyondTheLimitIsLeftOutWhole()
     {
-        QLineEdit* edit = controls().Text2;
+        QLineEdit* edit = controls().shipName;
         const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1);
         edit->setText(full);
         edit->setFocus();
@@ -200,7 +207,7 @@ private slots:
 
     void combiningMarksOnATextAtTheLimitKeepItsLastLetter()
     {
-        QLineEdit* edit = controls().Text2;
+        QLineEdit* edit = controls().shipName;
         const QString full = QStringLiteral("x").repeated(valdrek::SingleLineEdit::kLongestText - 1) + u'e';
         edit->setText(full.left(full.size() - 1));
         edit->setCursorPosition(edit->text().size());

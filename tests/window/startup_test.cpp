@@ -1,5 +1,5 @@
-#include "control_groups.h"
 #include "form_fixture.h"
+#include "form_reading.h"
 #include "regeneration.h"
 #include "test_data.h"
 
@@ -59,17 +59,17 @@ private slots:
 
     void resizingMovesNothing()
     {
-        const QRect before = controls().Anglez->geometry();
+        const QRect before = controls().angleZ->geometry();
         form->window().resize(900, 700);
-        QCOMPARE(controls().Anglez->geometry(), before);
+        QCOMPARE(controls().angleZ->geometry(), before);
     }
 
     void indieBoxIsDrawnAboveTheOptionsFrame()
     {
-        QWidget* indieBox = controls().Check5;
+        QWidget* indieBox = controls().indieTextures;
         QCOMPARE(indieBox->parentWidget(), &form->window());
         const QPoint centre = indieBox->geometry().center();
-        QVERIFY(controls().Frame2->geometry().contains(centre));
+        QVERIFY(controls().optionsFrame->geometry().contains(centre));
         QCOMPARE(form->window().childAt(centre), indieBox);
     }
 
@@ -132,23 +132,23 @@ private slots:
         QCOMPARE(form->ship(),
             QStringLiteral("CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,0,0,0,0,0,0\r\n"
                            "#INCLUDE  corvette.shp\r\n"));
-        QCOMPARE(controls().regline->toolTip(), QStringLiteral("Place these at the beginning of the script."));
+        QCOMPARE(controls().regloadText->toolTip(), QStringLiteral("Place these at the beginning of the script."));
     }
 
     void outputAndCaptionBoxesReadAsPartOfTheForm()
     {
         const QColor formColour = form->window().palette().color(QPalette::Window);
-        for (ScriptBox* box : {controls().regline, controls().Text1}) {
+        for (ScriptBox* box : {controls().regloadText, controls().shipText}) {
             QCOMPARE(box->frameShape(), QFrame::NoFrame);
             QVERIFY(!box->isReadOnly());
             QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(box->palette().color(QPalette::Base), formColour);
         }
-        QCOMPARE(controls().regline->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(controls().Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(controls().regloadText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(controls().shipText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
-        for (QLineEdit* box :
-            std::initializer_list<QLineEdit*>{controls().Text4, controls().Text5, controls().Text6, controls().Text7}) {
+        for (QLineEdit* box : std::initializer_list<QLineEdit*>{controls().shipNameCaption, controls().sceneNameCaption,
+                 controls().shipTypeCaption, controls().allegianceCaption}) {
             QVERIFY(box->isReadOnly());
             QVERIFY(!box->hasFrame());
             QCOMPARE(box->palette().color(QPalette::Base), formColour);
@@ -158,25 +158,23 @@ private slots:
 
     void listsAreFilledWithoutChangingTheTexts_data()
     {
-        QTest::addColumn<int>("dropDown"); // 0 is Combo1
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("text"); // of the drop-down the row names
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("Combo1") << 0 << "corvette"
+        QTest::newRow("Combo1") << "corvette"
                                 << QStringList{"C-fighter", "corvette", "COSA patcom", "cruiser", "destroyer",
                                        "freighter", "fuel transporter", "patcom", "S-fighter", "small freighter",
                                        "tug"};
-        QTest::newRow("Combo2") << 1 << "Navy" << QStringList{"Alliance", "COSA", "Indie", "Navy", "Neutral"};
-        QTest::newRow("Combo3") << 2 << "Attack target"
+        QTest::newRow("Combo2") << "Navy" << QStringList{"Alliance", "COSA", "Indie", "Navy", "Neutral"};
+        QTest::newRow("Combo3") << "Attack target"
                                 << QStringList{"Attack target", "Approach target", "Dock with target",
                                        "Collide with target", "Gun Platform", "Drift"};
     }
 
     void listsAreFilledWithoutChangingTheTexts()
     {
-        QFETCH(int, dropDown);
         QFETCH(QString, text);
         QFETCH(QStringList, entries);
-        const QComboBox& list = *valdrek::testing::dropDowns(controls()).at(dropDown);
+        const QComboBox& list = valdrek::testing::controlNamed<QComboBox>(controls(), QTest::currentDataTag());
         QVERIFY(list.isEditable());
         QCOMPARE(list.currentText(), text);
         QStringList shown;
@@ -187,7 +185,7 @@ private slots:
 
     void focusStartsInTheShipNameAndTabFollowsTheFormOrder()
     {
-        QCOMPARE(QApplication::focusWidget(), controls().Text2);
+        QCOMPARE(QApplication::focusWidget(), controls().shipName);
         // The order drop-down and the target box are disabled at start, so Tab skips them.
         QStringList expected;
         for (const char* name : valdrek::test::kKnownTabOrderAtStart)
@@ -203,14 +201,14 @@ private slots:
 
     void orderControlsJoinTheTabOrderWhenEnabled()
     {
-        form->click(*controls().Check6);
-        controls().Check5->setFocus();
+        form->click(*controls().insertOrder);
+        controls().indieTextures->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), controls().Combo3);
+        QCOMPARE(QApplication::focusWidget(), controls().order);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), controls().Check6);
+        QCOMPARE(QApplication::focusWidget(), controls().insertOrder);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), controls().Text8);
+        QCOMPARE(QApplication::focusWidget(), controls().targetName);
     }
 
     void noCaptionHasAnAccessKey()
@@ -229,7 +227,7 @@ private slots:
 
     void logoIsDrawnAtItsOwnSizeFromTheTopLeft()
     {
-        QWidget* picture = controls().Picture1;
+        QWidget* picture = controls().logo;
         const QImage shot = picture->grab().toImage();
         const QColor background = picture->palette().color(QPalette::Window);
         QCOMPARE(shot.size(), QSize(161, 137));
@@ -252,14 +250,14 @@ private slots:
             buttons = static_cast<int>(box->buttons().size());
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        QTest::mouseClick(controls().Picture1, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(controls().logo, Qt::LeftButton, {}, QPoint(20, 20));
 
         QVERIFY(shownText.contains(QStringLiteral("Valdrek (v0.5)")));
         QCOMPARE(buttons, 1);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(form->regload(),
             QStringLiteral("REGLOAD  CorvetteMd,\"psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n"));
-        QCOMPARE(controls().Label4->text(), QStringLiteral("Target sceneitem: (not required)"));
+        QCOMPARE(controls().targetCaption->text(), QStringLiteral("Target sceneitem: (not required)"));
     }
 };
 

@@ -1,5 +1,5 @@
-// Builds the form from its definition: one element per control, id = its
-// name, placed at its twips position, tab order as defined.
+// Builds the form from its definition: one element per control, its id the
+// form's name for it, placed at its twips position, tab order as defined.
 
 function pixels(twips, form) {
     return `${twips / form.twipsPerPixel}px`;
@@ -23,7 +23,7 @@ function make(tag, properties = {}) {
 
 const kControlBuilders = {
     Frame(control) {
-        const frame = make("div", { id: control.name, className: "frame" });
+        const frame = make("div", { id: control.id, className: "frame" });
         frame.setAttribute("role", "group");
         frame.append(make("div", { className: "frame-border" }));
         if (control.text) {
@@ -33,35 +33,35 @@ const kControlBuilders = {
         return { outer: frame, focusable: null };
     },
     ScriptBox(control) {
-        const box = make("textarea", { id: control.name, value: control.text, spellcheck: false });
+        const box = make("textarea", { id: control.id, value: control.text, spellcheck: false });
         box.setAttribute("autocomplete", "off");
         if (control.verticalScrollBar) box.classList.add("scrolled");
         return { outer: box, focusable: box };
     },
     CaptionBox(control) {
-        const box = make("input", { id: control.name, type: "text", value: control.text, readOnly: true });
+        const box = make("input", { id: control.id, type: "text", value: control.text, readOnly: true });
         box.classList.add("caption-box");
         return { outer: box, focusable: box };
     },
     TextBox(control) {
-        const box = make("input", { id: control.name, type: "text", value: control.text, spellcheck: false });
+        const box = make("input", { id: control.id, type: "text", value: control.text, spellcheck: false });
         box.setAttribute("autocomplete", "off");
         return { outer: box, focusable: box };
     },
     DropDown(control, form) {
         const outer = make("div", { className: "drop-down" });
-        const edit = make("input", { id: control.name, type: "text", value: control.text, spellcheck: false });
+        const edit = make("input", { id: control.id, type: "text", value: control.text, spellcheck: false });
         edit.setAttribute("autocomplete", "off");
         edit.setAttribute("role", "combobox");
         edit.setAttribute("aria-expanded", "false");
-        edit.setAttribute("aria-controls", `${control.name}-list`);
+        edit.setAttribute("aria-controls", `${control.id}-list`);
         edit.setAttribute("aria-autocomplete", "none");
         const button = make("button", { type: "button", tabIndex: -1, textContent: "\u25be" });
         button.setAttribute("aria-hidden", "true");
-        const list = make("ul", { id: `${control.name}-list`, hidden: true });
+        const list = make("ul", { id: `${control.id}-list`, hidden: true });
         list.setAttribute("role", "listbox");
-        form.lists[control.name].forEach((entry, i) => {
-            const option = make("li", { id: `${control.name}-entry-${i}`, textContent: entry });
+        form.lists[control.id].forEach((entry, i) => {
+            const option = make("li", { id: `${control.id}-entry-${i}`, textContent: entry });
             option.setAttribute("role", "option");
             option.setAttribute("aria-selected", "false");
             list.append(option);
@@ -70,18 +70,20 @@ const kControlBuilders = {
         return { outer, focusable: edit };
     },
     Picture(control, form) {
-        const picture = make("img", { id: control.name, src: kLogoSource, alt: form.about.title, draggable: false });
+        const picture = make("img", {
+            id: control.id, className: "picture", src: kLogoSource, alt: form.about.title, draggable: false,
+        });
         picture.setAttribute("role", "button");
         return { outer: picture, focusable: picture };
     },
     CheckBox(control) {
         const outer = make("label", { className: "check" });
-        const box = make("input", { id: control.name, type: "checkbox" });
+        const box = make("input", { id: control.id, type: "checkbox" });
         outer.append(box, make("span", { textContent: control.text }));
         return { outer, focusable: box };
     },
     Label(control) {
-        const label = make("span", { id: control.name, className: "label", textContent: control.text });
+        const label = make("span", { id: control.id, className: "label", textContent: control.text });
         return { outer: label, focusable: null };
     },
 };
@@ -103,12 +105,12 @@ function buildForm(form) {
         place(outer, control, form);
         if (control.toolTip) outer.title = control.toolTip;
         if (focusable) {
-            if (tabIndex.has(control.name)) focusable.tabIndex = tabIndex.get(control.name);
+            if (tabIndex.has(control.id)) focusable.tabIndex = tabIndex.get(control.id);
             if (control.accessibleName) focusable.setAttribute("aria-label", control.accessibleName);
         }
         const container = control.container ? document.getElementById(control.container) : root;
         container.append(outer);
-        setEnabled(control.name, control.enabled);
+        setEnabled(control.id, control.enabled);
     }
     fitCaptions(root, form);
     return root;

@@ -6,6 +6,11 @@ function byId(name) {
     return document.getElementById(name);
 }
 
+// A control by the name the code gives it; its element's id is the form's own name for it.
+function byName(form, name) {
+    return byId(form.controls.find((control) => control.name === name).id);
+}
+
 // Bit i of a mask of one or more 32-bit words.
 const isSet = (words, bit) => ((words[bit >> 5] >>> (bit & 31)) & 1) === 1;
 
@@ -13,20 +18,18 @@ const kPasteCaption = "Paste Ship Text";
 const kClipboardClosed =
     "The browser does not let the page read the clipboard: press Ctrl+Shift+V in a text field of the form.";
 
-class Form1 {
+class FormWiring {
     constructor(form, state) {
         this.state = state;
         // Text pasted or dropped into a one-line field keeps only its first line,
         // so a script line can never be split by what the author inserts.
         this.lineBreak = new RegExp(`[${String.fromCodePoint(...form.lineBreaks)}]`, "u");
         this.root = buildForm(form);
-        this.controls = form.controls.map((control) => control.name);
+        this.controls = form.controls.map((control) => control.id);
         this.fields = form.fields.map((field) => byId(field.control));
         this.kinds = form.fields.map((field) => field.kind);
         this.inputs = this.fields.filter((_, row) => form.fields[row].kind !== "Box");
         this.ownTitles = new Map(this.inputs.map((field) => [field, field.getAttribute("title")]));
-        // The last text each text box sent: an input event that changed nothing raises no event.
-        this.sent = this.fields.map((field) => field.value);
         const targets = form.passTargets;
         const paste = [[kPasteCaption, () => this.pasteFromClipboard(), "Control+Shift+V"]];
         this.targets = {
@@ -42,17 +45,15 @@ class Form1 {
             else element.addEventListener("change", () => this.show(state.boxClicked(row, element.checked)));
         });
         this.connectBackground();
-        this.connectPicture(byId("Picture1"), form.about);
+        this.connectLogo(byName(form, "logo"), form.about);
         this.connectShipPaste();
         byId(form.startFocus).focus();
     }
 
+    // Every edit raises the event, one that leaves the text as it was too: the
+    // form's state decides what it runs.
     connectTextBox(box, row) {
-        box.addEventListener("input", () => {
-            if (box.value === this.sent[row]) return;
-            this.sent[row] = box.value;
-            this.show(this.state.textChanged(row, box.value));
-        });
+        box.addEventListener("input", () => this.show(this.state.textChanged(row, box.value)));
         this.keepFirstLines(box);
     }
 
@@ -96,16 +97,16 @@ class Form1 {
         });
     }
 
-    connectPicture(picture, about) {
+    connectLogo(logo, about) {
         const dialog = byId("aboutMessage");
         byId("aboutTitle").textContent = about.title;
         byId("aboutText").textContent = about.text;
-        const Picture1_Click = () => dialog.showModal();
-        picture.addEventListener("click", Picture1_Click);
-        picture.addEventListener("keydown", (event) => {
+        const logoClicked = () => dialog.showModal();
+        logo.addEventListener("click", logoClicked);
+        logo.addEventListener("keydown", (event) => {
             if (event.key === "Enter" || event.key === " ") {
                 event.preventDefault();
-                Picture1_Click();
+                logoClicked();
             }
         });
     }
@@ -156,7 +157,7 @@ class Form1 {
         this.fields.forEach((field, row) => {
             if (!isSet(changes.values, row)) return;
             if (this.kinds[row] === "Box") field.checked = isSet(changes.ticked, row);
-            else field.value = this.sent[row] = this.state.fieldText(row);
+            else field.value = this.state.fieldText(row);
         });
         this.controls.forEach((name, i) => {
             if (isSet(changes.enabledChanged, i)) setEnabled(name, isSet(changes.enabled, i));
@@ -188,6 +189,6 @@ class Form1 {
     }
 }
 
-new Form1(kForm, openFormState());
+new FormWiring(kForm, openFormState());
 document.documentElement.dataset.ready = "true";
 performance.mark("valdrek-usable");

@@ -1,8 +1,23 @@
-#include "control_groups.h"
+#include "form_reading.h"
 
+#include "check_box.h"
+#include "drop_down.h"
 #include "field_table.h"
+#include "single_line_edit.h"
+
+#include <string>
 
 namespace valdrek::testing {
+
+QWidget& controlNamed(const FormControls& form, std::string_view formName)
+{
+    const auto table = controlTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].formName == formName)
+            return *form.inTableOrder[i];
+    }
+    qFatal("the form has no control named %s", std::string(formName).c_str());
+}
 
 ShipRequest shownRequest(const FormControls& form)
 {
