@@ -37,11 +37,7 @@ FleetChange apply(FleetRecords& records, FleetChange change, RowSplice& splice)
 {
     return std::visit(Overloaded{
                           [&](SetRows& set) -> FleetChange {
-                              for (std::size_t i = 0; i < set.rows.size(); ++i) {
-                                  TableRow old = records.cells(set.at + i);
-                                  records.setRow(set.at + i, std::move(set.rows[i]));
-                                  set.rows[i] = std::move(old);
-                              }
+                              records.swapRows(set.at, set.rows);
                               splice.then({set.at, set.rows.size(), set.rows.size()});
                               return std::move(set);
                           },

@@ -116,15 +116,17 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
     std::vector<const FieldDefinition*> columns;
     std::unordered_set<const FieldDefinition*> named;
     bool usable = true;
-    for (std::string_view name : header.cells) {
+    for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
+        const std::string_view name = header.cells[cell];
         const FieldDefinition* column = findField(name);
+        const auto at = static_cast<std::ptrdiff_t>(cell);
         if (!column) {
-            messages.error(MessageKind::unknownColumn, {header.row, {}},
+            messages.error(MessageKind::unknownColumn, {header.row, {}, at},
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
         } else if (!named.insert(column).second) {
-            messages.error(
-                MessageKind::repeatedColumn, {header.row, column->column}, "The column is named twice: keep one.");
+            messages.error(MessageKind::repeatedColumn, {header.row, column->column, at},
+                "The column is named twice: keep one.");
             usable = false;
         }
         columns.push_back(column);

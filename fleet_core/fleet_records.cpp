@@ -108,19 +108,21 @@ void FleetRecords::enterAll()
     orderRegistrations();
 }
 
-void FleetRecords::setRow(std::size_t row, TableRow cells)
+void FleetRecords::swapRows(std::size_t at, std::vector<TableRow>& rows)
 {
-    const RowId id = order_[row];
-    Record& record = records_[id];
-    const std::int64_t oldShipLines = record.shipLines;
-    const std::int64_t oldTableLines = record.tableLines;
-    unindex(id);
-    record.cells = std::move(cells);
-    enter(record);
-    index(id);
-    shipLines_.add(row, record.shipLines - oldShipLines);
-    tableLines_.add(row, record.tableLines - oldTableLines);
-    refreshNotable(row);
+    for (std::size_t row = at; row < at + rows.size(); ++row) {
+        const RowId id = order_[row];
+        Record& record = records_[id];
+        const std::int64_t oldShipLines = record.shipLines;
+        const std::int64_t oldTableLines = record.tableLines;
+        unindex(id);
+        record.cells.swap(rows[row - at]);
+        enter(record);
+        index(id);
+        shipLines_.add(row, record.shipLines - oldShipLines);
+        tableLines_.add(row, record.tableLines - oldTableLines);
+        refreshNotable(row);
+    }
     orderRegistrations();
     changed();
 }

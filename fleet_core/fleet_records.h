@@ -50,7 +50,8 @@ public:
 
     // Each of these renumbers the lines as the table's own text numbers them.
     void setHeader(std::vector<std::string> header); // every row entered again
-    void setRow(std::size_t row, TableRow cells);
+    // The rows from `at` on take the cells given, which get the cells they had.
+    void swapRows(std::size_t at, std::vector<TableRow>& rows);
     void insert(std::size_t at, std::vector<TableRow> rows);
     std::vector<TableRow> erase(std::size_t first, std::size_t count); // the rows taken out
     // The rows first .. first + count - 1 end up starting at `to`.

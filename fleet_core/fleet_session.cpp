@@ -337,8 +337,9 @@ void FleetSession::writeOutcome()
                     if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
                         row = static_cast<std::ptrdiff_t>(*at);
                 }
-                outcome.messages.push_back(
-                    {std::string(line.text), row, columnOf(header, line.place.column), line.isError});
+                const std::ptrdiff_t column
+                    = line.place.headerCell >= 0 ? line.place.headerCell : columnOf(header, line.place.column);
+                outcome.messages.push_back({std::string(line.text), row, column, line.isError});
             },
             false, name_);
         records_.writeMessages(messages);

@@ -92,8 +92,8 @@ public:
     std::string tableText() const;
 
     // The script as shown: while an error holds, the last one written
-    // before it, which is then stale (empty when there was none).
-    bool scriptIsStale() const { return outcome_.status != 0; }
+    // before it, which is then stale; none when there was none.
+    bool scriptIsStale() const { return outcome_.status != 0 && !staleLineStarts_.empty(); }
     std::size_t shownScriptLineCount() const;
     // Lines first .. first + count - 1, without their line breaks; valid until the next change.
     std::vector<std::string_view> shownScriptLines(std::size_t first, std::size_t count) const;

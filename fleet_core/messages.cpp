@@ -70,7 +70,7 @@ void Messages::error(MessageKind kind, const Place& place, std::string_view text
 
 void Messages::add(const HeldMessage& message, std::size_t row)
 {
-    const Place place{row, message.column};
+    const Place place{row, message.column, message.headerCell};
     if (message.isError)
         error(message.kind, place, message.text);
     else
@@ -94,7 +94,7 @@ bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
 void Messages::write(MessageKind kind, std::string_view file, const Place& place, bool isError, std::string_view text)
 {
     if (hold_) {
-        hold_({kind, std::string(place.column), isError, std::string(text)});
+        hold_({kind, std::string(place.column), place.headerCell, isError, std::string(text)});
         return;
     }
     line_ = kProgram;

@@ -38,6 +38,9 @@ MessageKind fieldCheckKind(RequestField field);
 struct Place {
     std::size_t row = 0;
     std::string_view column;
+    // The header's cell the message is about, for a front end to mark it;
+    // not written, as the line names the column by its name. -1: none.
+    std::ptrdiff_t headerCell = -1;
 };
 
 // One message as it is written out: the whole line without its line break,
@@ -54,6 +57,7 @@ using MessageOut = std::function<void(const MessageLine& line)>;
 struct HeldMessage {
     MessageKind kind;
     std::string column;
+    std::ptrdiff_t headerCell;
     bool isError;
     std::string text;
 };

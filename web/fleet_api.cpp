@@ -9,7 +9,6 @@
 #include "module_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,27 +21,11 @@ std::string json;
 std::string text;
 Text textAnswer;
 
-// Rows sent by the page: for each row its cell count, then each cell's byte
-// count and bytes, the counts as 32-bit words.
-std::vector<fleet::TableRow> rowsOf(std::string_view bytes)
+// Rows sent by the page as JSON (arrays of texts): the browser writes that
+// many times faster than it encodes each cell apart.
+std::vector<fleet::TableRow> rowsOf(std::string_view json)
 {
-    std::size_t at = 0;
-    const auto word = [&] {
-        std::uint32_t value = 0;
-        std::memcpy(&value, bytes.data() + at, sizeof value);
-        at += sizeof value;
-        return value;
-    };
-    std::vector<fleet::TableRow> rows;
-    while (at < bytes.size()) {
-        fleet::TableRow& cells = rows.emplace_back(word());
-        for (std::string& cell : cells) {
-            const std::uint32_t size = word();
-            cell.assign(bytes.substr(at, size));
-            at += size;
-        }
-    }
-    return rows;
+    return readJsonRows(json).value_or(std::vector<fleet::TableRow>{});
 }
 
 void writeCells(JsonWriter& out, const std::vector<std::string>& cells)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace valdrek::web {
 
@@ -27,5 +29,10 @@ private:
     std::string out_;
     bool first_ = true;
 };
+
+// Rows of texts as JSON.stringify writes an array of arrays of strings,
+// each text as UTF-8 (a lone surrogate as U+FFFD, as TextEncoder makes it);
+// nothing for anything else.
+std::optional<std::vector<std::vector<std::string>>> readJsonRows(std::string_view json);
 
 } // namespace valdrek::web

@@ -279,6 +279,18 @@ TEST(FleetSession, AnErrorKeepsTheLastGoodScriptShownUntilItIsMended)
     EXPECT_EQ(session.script(), good);
 }
 
+// A front end marks the header cell a column's message is about, though the line names no column.
+TEST(FleetSession, AColumnsMessageNamesItsHeaderCell)
+{
+    FleetSession session;
+    session.open("sceneName,coordQ,coordX,coordX\nTug1,1,2,3\n", "fleet.csv", {});
+    ASSERT_EQ(session.outcome().messages.size(), 2U);
+    EXPECT_EQ(session.outcome().messages[0].column, 1);
+    EXPECT_EQ(session.outcome().messages[0].row, -1);
+    EXPECT_EQ(session.outcome().messages[1].column, 3);
+    EXPECT_FALSE(session.scriptIsStale()); // no script was ever written
+}
+
 TEST(FleetSession, ADuplicatedRowGetsASceneNameNoShipHas)
 {
     FleetSession session;

@@ -385,6 +385,16 @@ class FleetGridTest(unittest.TestCase):
         self.assertFalse(page.element("fleetStale").is_displayed())
         self.assertEqual(self.page.script("return document.querySelectorAll('#fleetTable .marked').length"), 0)
         self.assertEqual(page.copy_all(), before)
+        # A name no column has is marked on its own header too.
+        self.click_header("coordZ", clicks=2)
+        page.key("a", CTRL)
+        self.type_text("coordQ")
+        page.key("Enter")
+        marks = page.script("""
+            return [...document.querySelectorAll('#fleetTable [role=columnheader].marked.error')]
+                .map((h) => [h.textContent, h.title]);""")
+        self.assertEqual([name for name, _ in marks], ["coordQ"])
+        self.assertIn('error: Unknown column "coordQ"', marks[0][1])
 
     def test_the_script_follows_the_edited_ship_and_columns_fit(self):
         page = self.page

@@ -41,24 +41,6 @@ async function openFleetModule() {
     const module = await openGzippedModule(kFleetModuleBase64, env);
     const { api, words, textAt } = module;
 
-    // Rows for the module: each row's cell count, then each cell's byte count and bytes.
-    const rowBytes = (rows) => {
-        const cells = rows.map((row) => row.map((cell) => utf8.encode(cell)));
-        const size = cells.reduce((sum, row) => row.reduce((rowSum, cell) => rowSum + 4 + cell.length, sum + 4), 0);
-        const bytes = new Uint8Array(size);
-        const view = new DataView(bytes.buffer);
-        let at = 0;
-        for (const row of cells) {
-            view.setUint32(at, row.length, true);
-            at += 4;
-            for (const cell of row) {
-                view.setUint32(at, cell.length, true);
-                bytes.set(cell, at + 4);
-                at += 4 + cell.length;
-            }
-        }
-        return bytes;
-    };
     const answerAt = (address) => {
         if (!address) return null;
         const json = JSON.parse(textAt(address));
@@ -79,7 +61,7 @@ async function openFleetModule() {
         };
     };
     const withRows = (rows, call) => {
-        module.send(rowBytes(rows), api.valdrek_fleet_buffer);
+        module.send(JSON.stringify(rows), api.valdrek_fleet_buffer);
         return answerAt(call());
     };
     return {

@@ -417,8 +417,6 @@ class FleetPage {
     // -- what an answer shows
 
     show(answer) {
-        // Out of date only where a good script came before.
-        answer = { ...answer, stale: answer.stale && answer.lines > 0 };
         this.lines = answer.lines;
         this.stale = answer.stale;
         this.status = answer.status;
