@@ -2,6 +2,7 @@
 
 #include "cell_text.h"
 #include "columns.h"
+#include "quoted_text.h"
 
 #include <algorithm>
 #include <array>

@@ -3,6 +3,7 @@
 #include "cell_text.h"
 #include "csv_writer.h"
 #include "field_table.h"
+#include "quoted_text.h"
 #include "script_reader.h"
 
 #include <algorithm>

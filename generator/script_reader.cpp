@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "coordinate.h"
 #include "create_ship_line.h"
+#include "quoted_text.h"
 #include "registrations.h"
 #include "script_format.h"
 #include "script_lines.h"
@@ -256,14 +257,14 @@ void ScriptReader::Impl::openBlock(std::size_t number, std::string_view text)
         if (!reading) {
             block_->readable = false;
             note(ReadSeverity::error, number, kCoordinates[i],
-                "The coordinate " + inQuotes(written)
+                "The coordinate " + quoted(written)
                     + " is no number and does not end in 00: Valdrek does not write it.");
             continue;
         }
         if (!reading->exact)
             note(ReadSeverity::warning, number, kCoordinates[i],
-                "The coordinate " + inQuotes(written) + " comes back as " + reading->metres
-                    + " metres, which is written " + joined(scaleCoordinate(reading->metres)) + ".");
+                "The coordinate " + quoted(written) + " comes back as " + reading->metres + " metres, which is written "
+                    + joined(scaleCoordinate(reading->metres)) + ".");
         request.*kCoordinates[i] = std::move(reading->metres);
     }
     for (std::size_t i = 0; i < kAngles.size(); ++i)
@@ -300,7 +301,7 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
     if (sameWord != options.end()) {
         block_->readable = false;
         note(ReadSeverity::error, number, sameWord->field,
-            "Valdrek writes this option only as " + inQuotes(sameWord->commandLine) + ".");
+            "Valdrek writes this option only as " + quoted(sameWord->commandLine) + ".");
         return;
     }
     note(ReadSeverity::warning, number, std::nullopt,
@@ -318,7 +319,7 @@ void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
         return;
     }
     note(ReadSeverity::warning, number, &ShipRequest::order,
-        "Valdrek writes an ORDER line only as " + inQuotes(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
+        "Valdrek writes an ORDER line only as " + quoted(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
             + kLost);
 }
 
@@ -334,7 +335,7 @@ void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
     }
     if (!rest.starts_with(kTargetMiddle) || rest.size() == kTargetMiddle.size()) {
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
-            "Valdrek writes a target line only as " + inQuotes(std::string(keyword) + std::string(kTargetMiddle))
+            "Valdrek writes a target line only as " + quoted(std::string(keyword) + std::string(kTargetMiddle))
                 + " and a name" + kLost);
         return;
     }
@@ -466,7 +467,7 @@ void ScriptReader::Impl::readOrderFields()
     const OrderReading order = valdrek::readOrder(block.factionKeyword, block.behaviour, block.targetKeyword);
     if (!order.found) {
         note(ReadSeverity::error, block.orderLine, &ShipRequest::order,
-            "Valdrek writes no order " + inQuotes(block.behaviour)
+            "Valdrek writes no order " + quoted(block.behaviour)
                 + (block.targetLine ? " with a " + block.targetKeyword + " line" : std::string()) + ".");
         return;
     }

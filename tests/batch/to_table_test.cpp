@@ -100,6 +100,9 @@ const MessageCase kMessageCases[] = {
         "CREATE_SHIP  A,CorvetteMd,\"O\tne\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
         "valdrek-batch: <stdin>:1: shipName: error: \"O\\tne\": a table cell holds one line of text with no control "
         "character.\n"},
+    {"what the script holds is shown escaped", {"--to-table"},
+        "CREATE_SHIP  A,CorvetteMd,\"One\",T\x1b[2J\x1b[31mUG,NAVY,000,000,000,0,0,0\r\n\r\n", 2, "",
+        "valdrek-batch: <stdin>:1: shipType: error: Valdrek writes no class \"T\\x1b[2J\\x1b[31mUG\".\n"},
     {"a script in Windows-1252", {"--to-table", "--encoding", "windows-1252"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 0,
         writtenTable({data::kCorvetteCafeRow}), ""},

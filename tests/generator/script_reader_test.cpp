@@ -157,6 +157,17 @@ const ReaderCase kCases[] = {
     {"an unknown model",
         "CREATE_SHIP  S1,StationMd,\"Base\",STATION,NAVY,000,000,000,0,0,0\r\n#INCLUDE     station.shp\r\n\r\n",
         {{[](R&) {}, {}, {1, 3, 0, 0}, {{error, 1, &R::shipType, "Valdrek writes no model \"StationMd\"."}}}}, {}, {}},
+    {"control characters from the script are shown escaped",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",T\x1b[2J\x1b[31mUG,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n\r\n"
+        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,1\x1b[2J0,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n\r\n",
+        {{[](R&) {}, {}, {1, 3, 0, 0}, {{error, 1, &R::shipType, "Valdrek writes no class \"T\\x1b[2J\\x1b[31mUG\"."}}},
+            {[](R&) {}, {}, {4, 6, 0, 0},
+                {{error, 4, &R::coordX,
+                    "The coordinate \"1\\x1b[2J0\" is no number and does not end in 00: Valdrek does not write "
+                    "it."}}}},
+        {}, {}},
     {"an option Valdrek does not write",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
