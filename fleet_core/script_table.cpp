@@ -154,12 +154,11 @@ int readTableOfScript(TableInput& input, const TextSink& sink, Messages& message
     takeReadings();
 
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
-        messages.warning(MessageKind::scriptLine, {stray.first, {}}, [&] {
-            return std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
-                + " to no ship, the first of them here: the table holds only the ships.";
-        });
+        messages.summary(MessageKind::scriptLine, {stray.first, {}},
+            std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
+                + " to no ship, the first of them here: the table holds only the ships.");
     if (ships == 0)
-        messages.warning(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
+        messages.summary(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
     return messages.hasErrors() ? 0 : rows.finish();
 }
 

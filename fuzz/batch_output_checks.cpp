@@ -158,7 +158,7 @@ std::size_t rowsWarnedAbout(std::string_view messages, std::span<const std::stri
     while (!messages.empty()) {
         std::string_view line = takeLine(messages);
         const MessageHead head = consumeHead(line, files);
-        if (line.ends_with(" were not shown."))
+        if (line.ends_with(" were not shown.") || line.ends_with(" was not shown."))
             return std::numeric_limits<std::size_t>::max();
         const bool harmless = std::any_of(std::begin(kWholeScriptWarnings), std::end(kWholeScriptWarnings),
             [&](std::string_view text) { return line.find(text) != std::string_view::npos; });

@@ -63,21 +63,44 @@ struct MessageCase {
     std::string script;
     int status;
     std::string table; // nothing on any error
-    const char* messages;
+    std::string messages;
 };
 
 void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kCorvetteRegload = "REGLOAD  CorvetteMd,\"\\psg\\resource\\shapes\\CorvAsm_rto.lwo\",LWO2BRM\r\n";
-const std::string kMission = kCorvetteRegload
-    + "\r\n"
-      "CREATE_SHIP  A,CorvetteMd,\"One\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
-      "#INCLUDE     corvette.shp\r\n"
-      "SETAI  LASTSHIP,3\r\n"
+const std::string kCorvetteA
+    = "CREATE_SHIP  A,CorvetteMd,\"One\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n";
+const std::string kMission = kCorvetteRegload + "\r\n" + kCorvetteA
+    + "SETAI  LASTSHIP,3\r\n"
       "\r\n"
       "// more of the mission\r\n"
       "WAIT  5\r\n";
 const std::string kOneCorvetteTable = writtenTable({data::kCorvetteARow});
+
+// Lines first to last, each `text` with its number put for #.
+std::string numbered(std::string_view text, int first, int last)
+{
+    std::string lines;
+    for (int line = first; line <= last; ++line) {
+        const std::size_t at = text.find('#');
+        lines.append(text.substr(0, at)).append(std::to_string(line)).append(text.substr(at + 1));
+    }
+    return lines;
+}
+
+std::string repeated(std::string_view text, int times)
+{
+    std::string lines;
+    for (int i = 0; i < times; ++i)
+        lines += text;
+    return lines;
+}
+
+const std::string kOtherTugRegload = "REGLOAD  TugMd,\"\\psg\\tug.lwo\",LWO2BRM\r\n";
+const std::string kOtherTugWarning
+    = "valdrek-batch: <stdin>:#: warning: Valdrek registers TugMd with other lines: writing its ships again writes "
+      "Valdrek's own.\n";
 
 const MessageCase kMessageCases[] = {
     {"lines of the mission are summed up, a line inside a ship is named", {"--to-table"}, kMission, 0,
@@ -117,6 +140,22 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
+    {"a summary is never one of the messages left out", {"--to-table"},
+        "// the mission\r\nWAIT  5\r\nWAIT  6\r\n" + repeated(kOtherTugRegload, 21) + kCorvetteRegload + kCorvetteA
+            + "\r\n",
+        0, kOneCorvetteTable,
+        numbered(kOtherTugWarning, 4, 23)
+            + "valdrek-batch: <stdin>:1: warning: 3 lines belong to no ship, the first of them here: the table holds "
+              "only the ships.\n"
+              "valdrek-batch: <stdin>: warning: 1 more warning about the script's lines was not shown.\n"},
+    {"errors and warnings left out are counted apart", {"--to-table"},
+        repeated("caf\xE9\r\n", 21) + repeated(kOtherTugRegload, 2), 2, "",
+        numbered("valdrek-batch: <stdin>:#: error: The line is not UTF-8 text: name the script's encoding, or save it "
+                 "as UTF-8.\n",
+            1, 20)
+            + "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"
+              "valdrek-batch: <stdin>: error: 1 more error about the script's lines was not shown.\n"
+              "valdrek-batch: <stdin>: warning: 2 more warnings about the script's lines were not shown.\n"},
     {"the separator is the table's to read, not to write", {"--to-table", "--separator", "tab"}, kMission, 2, "",
         "valdrek-batch: error: --to-table excludes --separator\nRun with --help for more information.\n"},
 };
