@@ -51,6 +51,48 @@ constexpr std::size_t kMostShipsHeld = 4096;
 // What a line inside a ship's text that Valdrek does not write costs.
 constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
 
+constexpr const char* kNotUtf8Line = "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8.";
+
+// The lines a ship's text may hold any number of. Each kind (of each option)
+// is one message, at its first line, that says how many there were, so that
+// memory does not grow with the lines of one ship.
+enum class Repeated {
+    notWritten, // a line Valdrek does not write in a ship's text
+    notUtf8,
+    optionAgain, // an option line after the same line
+    optionOtherwise, // an option's command written otherwise
+};
+
+struct RepeatedLines {
+    Repeated kind;
+    std::size_t option; // its index in the option table, for the option kinds
+    std::size_t message; // its index in the ship's messages
+    std::size_t count;
+};
+
+// The message of a kind of line that came `count` times (more than once) in one ship's text.
+std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine)
+{
+    const std::string n = std::to_string(count);
+    switch (kind) {
+    case Repeated::notWritten:
+        return n
+            + " lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
+              "them, and writing the ship again loses them.";
+    case Repeated::notUtf8:
+        return n
+            + " lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
+              "encoding, or save it as UTF-8.";
+    case Repeated::optionAgain:
+        return "The option line comes " + std::to_string(count + 1)
+            + " times, again here: writing the ship again writes it once.";
+    case Repeated::optionOtherwise:
+        return n + " lines give this option otherwise, the first of them here: Valdrek writes it only as "
+            + quoted(optionLine) + ".";
+    }
+    return {};
+}
+
 // A ship whose text is read in full, waiting to be handed out.
 struct Completed {
     ShipRead ship;
@@ -79,6 +121,7 @@ struct Block {
     std::size_t targetLine = 0;
     std::string targetKeyword;
     std::string targetName;
+    std::vector<RepeatedLines> repeated; // a few: one per kind, and per option
 };
 
 } // namespace
@@ -144,6 +187,8 @@ private:
     {
         block_->ship.messages.push_back({severity, number, field, std::move(text)});
     }
+    // A line of a kind a ship's text may hold any number of: its message comes once, and the rest are counted.
+    void noteRepeated(Repeated kind, std::size_t option, ReadMessage message);
     void inBlock(std::size_t number) { block_->ship.lines.last = number; }
 
     ScriptLines lines_;
@@ -161,11 +206,10 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
     const bool beforeEmptyLine = stage_ == Stage::afterCreateShip || stage_ == Stage::options;
     if (!isText(text)) {
         registrations_.read(number, {}, stray_, loose_); // ends any texture lines held
-        ReadMessage message{ReadSeverity::error, number, std::nullopt,
-            "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8."};
+        ReadMessage message{ReadSeverity::error, number, std::nullopt, kNotUtf8Line};
         if (beforeEmptyLine) {
             inBlock(number);
-            block_->ship.messages.push_back(std::move(message));
+            noteRepeated(Repeated::notUtf8, 0, std::move(message));
         } else {
             closeBlock(false);
             loose_.push_back(std::move(message));
@@ -285,8 +329,9 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
         const auto index = static_cast<std::size_t>(option - options.begin());
         bool& ticked = block_->ship.request.*option->field;
         if (ticked)
-            note(ReadSeverity::warning, number, option->field,
-                "The option line comes twice: writing the ship again writes it once.");
+            noteRepeated(Repeated::optionAgain, index,
+                {ReadSeverity::warning, number, option->field,
+                    "The option line comes twice: writing the ship again writes it once."});
         else if (index < block_->lastOption)
             note(ReadSeverity::warning, number, option->field,
                 "The option lines are not in Valdrek's order: writing the ship again puts them in it.");
@@ -300,12 +345,28 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
         [text](const catalogue::OptionCommand& o) { return firstWord(o.commandLine) == firstWord(text); });
     if (sameWord != options.end()) {
         block_->readable = false;
-        note(ReadSeverity::error, number, sameWord->field,
-            "Valdrek writes this option only as " + quoted(sameWord->commandLine) + ".");
+        noteRepeated(Repeated::optionOtherwise, static_cast<std::size_t>(sameWord - options.begin()),
+            {ReadSeverity::error, number, sameWord->field,
+                "Valdrek writes this option only as " + quoted(sameWord->commandLine) + "."});
         return;
     }
-    note(ReadSeverity::warning, number, std::nullopt,
-        std::string("Valdrek writes no such line in a ship's text") + kLost);
+    noteRepeated(Repeated::notWritten, 0,
+        {ReadSeverity::warning, number, std::nullopt,
+            std::string("Valdrek writes no such line in a ship's text") + kLost});
+}
+
+void ScriptReader::Impl::noteRepeated(Repeated kind, std::size_t option, ReadMessage message)
+{
+    std::vector<RepeatedLines>& repeated = block_->repeated;
+    const auto found = std::find_if(
+        repeated.begin(), repeated.end(), [&](const RepeatedLines& r) { return r.kind == kind && r.option == option; });
+    if (found != repeated.end()) {
+        ++found->count;
+        return;
+    }
+    std::vector<ReadMessage>& messages = block_->ship.messages;
+    repeated.push_back({kind, option, messages.size(), 1});
+    messages.push_back(std::move(message));
 }
 
 void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
@@ -352,6 +413,11 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
     if ((stage_ == Stage::afterCreateShip || stage_ == Stage::options) && !atEnd)
         note(ReadSeverity::warning, block_->ship.lines.last, std::nullopt,
             "No empty line ends the ship's option lines: writing the ship again adds one.");
+    for (const RepeatedLines& lines : block_->repeated) {
+        if (lines.count > 1)
+            block_->ship.messages[lines.message].text
+                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine);
+    }
     Completed completed;
     if (block_->readable) {
         completed.model = block_->model;
