@@ -97,6 +97,10 @@ std::string repeated(std::string_view text, int times)
     return lines;
 }
 
+const std::string kTugRegload = "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n";
+const std::string kTug = "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,000,0,0,0\r\n"
+                         "#INCLUDE     puffin.shp\r\n\r\n";
+const char* const kTugRow = "tug,Indie,Tug1,Wavy Tug,10,-20,0,0,0,0,0,0,0,0,0,0,,,0,0";
 const std::string kOtherTugRegload = "REGLOAD  TugMd,\"\\psg\\tug.lwo\",LWO2BRM\r\n";
 const std::string kOtherTugWarning
     = "valdrek-batch: <stdin>:#: warning: Valdrek registers TugMd with other lines: writing its ships again writes "
@@ -140,6 +144,9 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
+    {"a registration given twice", {"--to-table"}, repeated(kTugRegload, 2) + kTug, 0, writtenTable({kTugRow}),
+        "valdrek-batch: <stdin>:2: warning: TugMd is registered here again, as at line 1: writing its ships again "
+        "registers it once.\n"},
     {"a summary is never one of the messages left out", {"--to-table"},
         "// the mission\r\nWAIT  5\r\nWAIT  6\r\n" + repeated(kOtherTugRegload, 21) + kCorvetteRegload + kCorvetteA
             + "\r\n",
