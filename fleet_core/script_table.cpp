@@ -102,6 +102,22 @@ private:
     std::string rows_;
 };
 
+// Said at the model's first ship: the table cannot say that its registration was missing.
+void reportUnregistered(const UnregisteredModel& model, Messages& messages)
+{
+    const Place place{model.firstShip, model.texturesUntold ? columnOf(&ShipRequest::indieTextures) : ""};
+    messages.warning(MessageKind::scriptShip, place, [&] {
+        std::string text(model.model);
+        text += model.ships == 1 ? ", this ship's model,"
+                                 : ", the model of this ship and " + std::to_string(model.ships - 1) + " more,";
+        text += " is not registered in the script: the script written from the table registers it";
+        if (model.texturesUntold)
+            text += model.ships == 1 ? ", and whether the ship has indie textures cannot be told, so indieTextures is 0"
+                                     : ", and whether they have indie textures cannot be told, so indieTextures is 0";
+        return text + '.';
+    });
+}
+
 void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 {
     const Place place{message.line, columnOf(message.field)};
@@ -152,6 +168,8 @@ int readTableOfScript(TableInput& input, const TextSink& sink, Messages& message
     }
     reader.finish();
     takeReadings();
+    for (const UnregisteredModel& model : reader.unregisteredModels())
+        reportUnregistered(model, messages);
 
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
         messages.summary(MessageKind::scriptLine, {stray.first, {}},

@@ -162,6 +162,7 @@ public:
     std::optional<ShipRead> nextShip();
     std::vector<ReadMessage> takeMessages() { return std::exchange(loose_, {}); }
     const StrayLines& strayLines() const { return stray_.lines(); }
+    std::vector<UnregisteredModel> unregisteredModels() const;
 
 private:
     enum class Stage {
@@ -576,12 +577,29 @@ std::optional<ShipRead> ScriptReader::Impl::nextShip()
             ship.lines.regload = textures ? with : without;
             ship.lines.textureLines = textures && ship.lines.regload != 0 ? 2 : 0;
         }
+        if (!ship.hasErrors()) {
+            if (registration.shipsOut++ == 0)
+                registration.firstShipOut = ship.lines.first;
+            registration.texturesWaited = registration.texturesWaited || next.withTextures;
+        }
     }
     ShipRead ship = std::move(next.ship);
     completed_.pop_front();
     std::stable_sort(ship.messages.begin(), ship.messages.end(),
         [](const ReadMessage& a, const ReadMessage& b) { return a.line < b.line; });
     return ship;
+}
+
+std::vector<UnregisteredModel> ScriptReader::Impl::unregisteredModels() const
+{
+    std::vector<UnregisteredModel> models;
+    for (std::size_t model = 0; model < modelCount(); ++model) {
+        const ModelRegistration& registration = registrations_.of(model);
+        if (registration.shipsOut > 0 && registration.withTextures == 0 && registration.withoutTextures == 0)
+            models.push_back(
+                {modelName(model), registration.firstShipOut, registration.shipsOut, registration.texturesWaited});
+    }
+    return models;
 }
 
 ScriptReader::ScriptReader()
@@ -596,6 +614,7 @@ void ScriptReader::finish() { impl_->finish(); }
 std::optional<ShipRead> ScriptReader::nextShip() { return impl_->nextShip(); }
 std::vector<ReadMessage> ScriptReader::takeMessages() { return impl_->takeMessages(); }
 StrayLines ScriptReader::strayLines() const { return impl_->strayLines(); }
+std::vector<UnregisteredModel> ScriptReader::unregisteredModels() const { return impl_->unregisteredModels(); }
 
 ScriptRead readScript(std::string_view text)
 {
@@ -607,6 +626,7 @@ ScriptRead readScript(std::string_view text)
         read.ships.push_back(std::move(*ship));
     read.messages = reader.takeMessages();
     read.stray = reader.strayLines();
+    read.unregistered = reader.unregisteredModels();
     return read;
 }
 

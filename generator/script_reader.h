@@ -82,6 +82,16 @@ struct StrayLines {
     std::size_t first = 0; // line number of the first, 0 when there is none
 };
 
+// A model that ships of the script use but that nothing in it registers:
+// writing them again adds its registration.
+struct UnregisteredModel {
+    std::string_view model;
+    std::size_t firstShip = 0; // the CREATE_SHIP line of its first ship
+    std::size_t ships = 0; // those read without an error
+    // Only the registration tells whether they have indie textures: their indieTextures is untold.
+    bool texturesUntold = false;
+};
+
 // Reads a script handed over in pieces of any size, and hands out each ship
 // once its block is complete, so memory does not grow with the script. The
 // text is UTF-8, with or without a byte-order mark, with LF, CR LF or CR line
@@ -107,6 +117,8 @@ public:
     std::vector<ReadMessage> takeMessages();
     // Known in full after finish().
     StrayLines strayLines() const;
+    // Known in full after finish(), once every ship is taken.
+    std::vector<UnregisteredModel> unregisteredModels() const;
 
 private:
     class Impl;
@@ -117,6 +129,7 @@ struct ScriptRead {
     std::vector<ShipRead> ships;
     std::vector<ReadMessage> messages; // about lines of no single ship
     StrayLines stray;
+    std::vector<UnregisteredModel> unregistered;
 };
 
 // The whole text at once, as for a paste: registrations and ships in any order.

@@ -101,6 +101,20 @@ const std::string kTugRegload = "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\Puffi
 const std::string kTug = "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,000,0,0,0\r\n"
                          "#INCLUDE     puffin.shp\r\n\r\n";
 const char* const kTugRow = "tug,Indie,Tug1,Wavy Tug,10,-20,0,0,0,0,0,0,0,0,0,0,,,0,0";
+// The README's example script without the tug's LOADMAP and REGLOAD lines.
+const std::string kExampleWithoutTugRegistration
+    = "REGLOAD  CruiserMd,\"\\psg\\resource\\shapes\\Cruiser_RTO.lwo\",LWO2BRM\r\n"
+      "REGLOAD  PatcomMd,\"\\psg\\resource\\shapes\\PatCom_RTO.lwo\",LWO2BRM\r\n"
+      "\r\n"
+    + kTug
+    + "CREATE_SHIP  Hulk1,CruiserMd,\"Old Hulk\",HCORVETTE,NEUTRAL,000,50000,000,0,0,0\r\n"
+      "\r\n"
+      "ORDER  1,0,LASTSHIP,\"NavyGunPlatform\",0,0,50,50,0\r\n"
+      "CREATE_SHIP  Pat1,PatcomMd,\"Patrol One\",PATCOM,NAVY,-10000,000,25000,0,0,0\r\n"
+      "#INCLUDE     patcom.shp\r\n"
+      "\r\n"
+      "ORDER  1,0,LASTSHIP,\"Aproach\",0,0,50,50,0\r\n"
+      "NAVTARGET  LASTSHIP,Base1\r\n";
 const std::string kOtherTugRegload = "REGLOAD  TugMd,\"\\psg\\tug.lwo\",LWO2BRM\r\n";
 const std::string kOtherTugWarning
     = "valdrek-batch: <stdin>:#: warning: Valdrek registers TugMd with other lines: writing its ships again writes "
@@ -124,15 +138,18 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"},
     {"a text no table cell holds", {"--to-table"},
-        "CREATE_SHIP  A,CorvetteMd,\"O\tne\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
+        "CREATE_SHIP  A,CorvetteMd,\"O\tne\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n\r\n"
+            + kCorvetteRegload,
+        2, "",
         "valdrek-batch: <stdin>:1: shipName: error: \"O\\tne\": a table cell holds one line of text with no control "
         "character.\n"},
     {"what the script holds is shown escaped", {"--to-table"},
         "CREATE_SHIP  A,CorvetteMd,\"One\",T\x1b[2J\x1b[31mUG,NAVY,000,000,000,0,0,0\r\n\r\n", 2, "",
         "valdrek-batch: <stdin>:1: shipType: error: Valdrek writes no class \"T\\x1b[2J\\x1b[31mUG\".\n"},
     {"a script in Windows-1252", {"--to-table", "--encoding", "windows-1252"},
-        "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 0,
-        writtenTable({data::kCorvetteCafeRow}), ""},
+        "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n\r\n"
+            + kCorvetteRegload,
+        0, writtenTable({data::kCorvetteCafeRow}), ""},
     {"the same without the encoding", {"--to-table"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
         "valdrek-batch: <stdin>:1: error: The line is not UTF-8 text: name the script's encoding, or save it as "
@@ -147,6 +164,16 @@ const MessageCase kMessageCases[] = {
     {"a registration given twice", {"--to-table"}, repeated(kTugRegload, 2) + kTug, 0, writtenTable({kTugRow}),
         "valdrek-batch: <stdin>:2: warning: TugMd is registered here again, as at line 1: writing its ships again "
         "registers it once.\n"},
+    {"a model the script does not register", {"--to-table"}, kExampleWithoutTugRegistration, 0,
+        writtenTable({kTugRow, "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,0,0,0,0,0,0,0,1,Gun Platform,,1,0",
+            "patcom,Navy,Pat1,Patrol One,-100,0,250,0,0,0,0,0,0,0,0,1,Approach target,Base1,0,0"}),
+        "valdrek-batch: <stdin>:4: indieTextures: warning: TugMd, this ship's model, is not registered in the script: "
+        "the script written from the table registers it, and whether the ship has indie textures cannot be told, so "
+        "indieTextures is 0.\n"},
+    {"a model the script does not register, for many ships", {"--to-table"}, kCorvetteA + "\r\n" + kCorvetteA + "\r\n",
+        0, writtenTable({data::kCorvetteARow, data::kCorvetteARow}),
+        "valdrek-batch: <stdin>:1: warning: CorvetteMd, the model of this ship and 1 more, is not registered in the "
+        "script: the script written from the table registers it.\n"},
     {"a summary is never one of the messages left out", {"--to-table"},
         "// the mission\r\nWAIT  5\r\nWAIT  6\r\n" + repeated(kOtherTugRegload, 21) + kCorvetteRegload + kCorvetteA
             + "\r\n",
