@@ -144,6 +144,7 @@ std::string tableHead()
 
 int readTableOfScript(TableInput& input, const TextSink& sink, Messages& messages)
 {
+    input.holdsScript();
     ScriptReader reader;
     TableRows rows(sink);
     std::size_t ships = 0;

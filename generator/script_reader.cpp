@@ -207,7 +207,7 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
     const bool beforeEmptyLine = stage_ == Stage::afterCreateShip || stage_ == Stage::options;
     if (!isText(text)) {
         registrations_.read(number, {}, stray_, loose_); // ends any texture lines held
-        ReadMessage message{ReadSeverity::error, number, std::nullopt, kNotUtf8Line};
+        ReadMessage message{ReadSeverity::error, number, std::nullopt, kNotUtf8Line, true};
         if (beforeEmptyLine) {
             inBlock(number);
             noteRepeated(Repeated::notUtf8, 0, std::move(message));

@@ -52,6 +52,9 @@ struct ReadMessage {
     std::size_t line; // from 1
     std::optional<RequestMember> field; // the field it is about, where one is
     std::string text; // one sentence, naming no field
+    // The line is not UTF-8 text. The text's advice, to name the script's
+    // encoding, suits a file; a front end reading pasted text says its own.
+    bool notUtf8 = false;
 };
 
 // Where a ship came from, by line number; 0 where it has no such line.

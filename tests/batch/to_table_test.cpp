@@ -157,6 +157,9 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:2: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
+    {"an encoding the script is not in", {"--to-table", "--encoding", "UTF-32"}, kMission, 2, "",
+        "valdrek-batch: <stdin>: error: The script is not UTF-32 text from here on: name its encoding with --encoding, "
+        "or save it as UTF-8.\n"},
     {"no ship at all", {"--to-table"}, "WAIT  5\r\n", 0, writtenTable({}),
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
