@@ -630,4 +630,14 @@ ScriptRead readScript(std::string_view text)
     return read;
 }
 
+bool beginsScriptLine(std::string_view line)
+{
+    const std::string_view word = firstWord(line);
+    const auto options = catalogue::optionCommands();
+    return line.starts_with(kCreateShip) || line.starts_with(kInclude) || line.starts_with(kLoadmap)
+        || line.starts_with(kRegload) || word == kOrderWord || isTargetKeyword(word)
+        || std::any_of(options.begin(), options.end(),
+            [word](const catalogue::OptionCommand& o) { return firstWord(o.commandLine) == word; });
+}
+
 } // namespace valdrek

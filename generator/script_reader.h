@@ -138,4 +138,8 @@ struct ScriptRead {
 // The whole text at once, as for a paste: registrations and ships in any order.
 ScriptRead readScript(std::string_view text);
 
+// Whether the line begins as a line Valdrek writes: CREATE_SHIP, #INCLUDE,
+// an option line, ORDER or a target line, LOADMAP or REGLOAD.
+bool beginsScriptLine(std::string_view line);
+
 } // namespace valdrek

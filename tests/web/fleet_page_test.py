@@ -190,6 +190,24 @@ class FleetPageTest(unittest.TestCase):
                     stem = name.removesuffix(".script")
                     self.assertEqual(page.download("Save Table", f"{stem}.csv"), table)
 
+    def test_a_script_whose_first_ship_is_named_as_a_column_opens_as_a_script(self):
+        page = self.page
+        path = self.scratch_file("order.txt", (
+            'CREATE_SHIP  Hulk1,CruiserMd,"order",HCORVETTE,NEUTRAL,000,50000,000,0,0,0\r\n'
+            "\r\n"
+            'ORDER  1,0,LASTSHIP,"NavyGunPlatform",0,0,50,50,0\r\n'
+            'CREATE_SHIP  Pat1,PatcomMd,"shipName",PATCOM,NAVY,-10000,000,25000,0,0,0\r\n'
+            "#INCLUDE     patcom.shp\r\n"
+            "\r\n"
+            'REGLOAD  CruiserMd,"\\psg\\resource\\shapes\\Cruiser_RTO.lwo",LWO2BRM\r\n'
+            'REGLOAD  PatcomMd,"\\psg\\resource\\shapes\\PatCom_RTO.lwo",LWO2BRM\r\n'))
+        page.open_by_input(path)
+        status, table, messages = self.batch.run(self.scratch.name, path.name, "--to-table", "-o", "-")
+        self.assertEqual((status, messages), (0, []))
+        self.assertEqual(page.status(), "order.txt: 2 ships.")
+        self.assertEqual(page.messages(), [])
+        self.assertEqual(page.download("Save Table", "order.csv"), table)
+
     def edit(self, row, column, text):
         """Goes to the cell with the arrow keys from the first one, types its new text and Enter."""
         page = self.page
