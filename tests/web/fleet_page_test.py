@@ -208,6 +208,10 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(page.messages(), [])
         self.assertEqual(page.download("Save Table", "order.csv"), table)
 
+    def test_a_cell_is_drawn_as_its_text(self):
+        self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))
+        self.assertEqual(self.page.cell(0, 1), "Tom & <Jerry>")
+
     def test_a_line_of_megabytes_is_drawn_cut_and_copied_whole(self):
         page = self.page
         script = ('REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n\r\n'
