@@ -113,6 +113,10 @@ std::optional<std::string> messageFault(
 {
     if (!messages.empty() && !messages.ends_with('\n'))
         return "the messages end inside a line";
+    // Whatever the input holds, nothing reaches the terminal that it would act on.
+    if (std::any_of(
+            messages.begin(), messages.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }))
+        return "a message holds a byte below 0x20 other than the line break";
     std::size_t errors = 0;
     std::size_t warnings = 0;
     while (!messages.empty()) {
