@@ -191,6 +191,15 @@ private:
     // A line of a kind a ship's text may hold any number of: its message comes once, and the rest are counted.
     void noteRepeated(Repeated kind, std::size_t option, ReadMessage message);
     void inBlock(std::size_t number) { block_->ship.lines.last = number; }
+    // A line of the ship's text that Valdrek does not write.
+    void keep(std::size_t number)
+    {
+        std::vector<LineRange>& kept = block_->ship.keptLines;
+        if (!kept.empty() && kept.back().last + 1 == number)
+            kept.back().last = number;
+        else
+            kept.push_back({number, number});
+    }
 
     ScriptLines lines_;
     Registrations registrations_;
@@ -250,6 +259,7 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
         }
         if (isTargetKeyword(firstWord(text))) {
             inBlock(number);
+            keep(number);
             note(ReadSeverity::warning, number, &ShipRequest::targetName,
                 std::string("A target line without an ORDER line, which Valdrek never writes") + kLost);
             closeBlock(false);
@@ -351,6 +361,7 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
                 "Valdrek writes this option only as " + quoted(sameWord->commandLine) + "."});
         return;
     }
+    keep(number);
     noteRepeated(Repeated::notWritten, 0,
         {ReadSeverity::warning, number, std::nullopt,
             std::string("Valdrek writes no such line in a ship's text") + kLost});
@@ -380,6 +391,7 @@ void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
         block_->behaviour = text.substr(kOrderStart.size(), text.size() - kOrderStart.size() - kOrderEnd.size());
         return;
     }
+    keep(number);
     note(ReadSeverity::warning, number, &ShipRequest::order,
         "Valdrek writes an ORDER line only as " + quoted(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
             + kLost);
@@ -391,11 +403,13 @@ void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
     const std::string_view keyword = firstWord(text);
     const std::string_view rest = text.substr(keyword.size());
     if (!block_->orderLine) {
+        keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
             std::string("A target line after an ORDER line Valdrek does not write") + kLost);
         return;
     }
     if (!rest.starts_with(kTargetMiddle) || rest.size() == kTargetMiddle.size()) {
+        keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
             "Valdrek writes a target line only as " + quoted(std::string(keyword) + std::string(kTargetMiddle))
                 + " and a name" + kLost);

@@ -65,6 +65,13 @@ struct ShipLines {
     std::size_t textureLines = 0; // 2 when LOADMAP lines come before that REGLOAD, else 0
 };
 
+// Lines first to last, both included.
+struct LineRange {
+    std::size_t first;
+    std::size_t last;
+    bool operator==(const LineRange&) const = default;
+};
+
 struct ShipRead {
     // Every field the script tells, as the form held it. Untold fields hold
     // values that write the same text and draw no field mark (Neutral for a
@@ -73,6 +80,10 @@ struct ShipRead {
     UntoldFields untold;
     ShipLines lines;
     std::vector<ReadMessage> messages; // in line order
+    // The lines of its text that Valdrek does not write, which a message
+    // names: where the ship is written again into its script, they stay. In
+    // runs, so that a ship of a million such lines holds one.
+    std::vector<LineRange> keptLines;
 
     // Then the request is not the ship's: use none of it.
     bool hasErrors() const;
