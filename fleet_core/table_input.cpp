@@ -70,6 +70,7 @@ void TableInput::takeByteOrderMark()
         if (!std::string_view(raw_.get(), rawSize_).starts_with(mark.bytes))
             continue;
         rawUsed_ = mark.bytes.size();
+        markSize_ = mark.bytes.size();
         if (converter_ != reinterpret_cast<iconv_t>(-1))
             ::iconv_close(converter_);
         converter_

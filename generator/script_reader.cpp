@@ -49,7 +49,15 @@ std::string_view allegianceOf(std::string_view factionKeyword)
 constexpr std::size_t kMostShipsHeld = 4096;
 
 // What a line inside a ship's text that Valdrek does not write costs.
-constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
+// What a line inside a ship's text that Valdrek does not write costs, one line and several.
+struct LineCost {
+    const char* one;
+    const char* many;
+};
+constexpr LineCost kLost{": a table cannot hold it, and writing the ship again loses it.",
+    ": a table cannot hold them, and writing the ship again loses them."};
+constexpr LineCost kKept{": a table cannot hold it; the mission written again keeps it after the ship's text.",
+    ": a table cannot hold them; the mission written again keeps them after the ship's text."};
 
 constexpr const char* kNotUtf8Line = "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8.";
 
@@ -71,14 +79,12 @@ struct RepeatedLines {
 };
 
 // The message of a kind of line that came `count` times (more than once) in one ship's text.
-std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine)
+std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine, const LineCost& cost)
 {
     const std::string n = std::to_string(count);
     switch (kind) {
     case Repeated::notWritten:
-        return n
-            + " lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
-              "them, and writing the ship again loses them.";
+        return n + " lines of the ship's text are none Valdrek writes, the first of them here" + cost.many;
     case Repeated::notUtf8:
         return n
             + " lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
@@ -146,6 +152,11 @@ bool ShipRead::hasErrors() const
 
 class ScriptReader::Impl {
 public:
+    explicit Impl(KeptLines kept)
+        : cost_(kept == KeptLines::lostInTable ? kLost : kKept)
+    {
+    }
+
     void feed(std::string_view piece)
     {
         lines_.feed(piece, [this](std::size_t number, std::string_view text) { line(number, text); });
@@ -163,6 +174,11 @@ public:
     std::vector<ReadMessage> takeMessages() { return std::exchange(loose_, {}); }
     const StrayLines& strayLines() const { return stray_.lines(); }
     std::vector<UnregisteredModel> unregisteredModels() const;
+    RegistrationLines registrationLines(std::size_t model) const
+    {
+        const ModelRegistration& registration = registrations_.of(model);
+        return {registration.withTextures, registration.withoutTextures};
+    }
 
 private:
     enum class Stage {
@@ -201,6 +217,7 @@ private:
             kept.push_back({number, number});
     }
 
+    const LineCost& cost_;
     ScriptLines lines_;
     Registrations registrations_;
     StrayCount stray_;
@@ -261,7 +278,7 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
             inBlock(number);
             keep(number);
             note(ReadSeverity::warning, number, &ShipRequest::targetName,
-                std::string("A target line without an ORDER line, which Valdrek never writes") + kLost);
+                std::string("A target line without an ORDER line, which Valdrek never writes") + cost_.one);
             closeBlock(false);
             return;
         }
@@ -364,7 +381,7 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
     keep(number);
     noteRepeated(Repeated::notWritten, 0,
         {ReadSeverity::warning, number, std::nullopt,
-            std::string("Valdrek writes no such line in a ship's text") + kLost});
+            std::string("Valdrek writes no such line in a ship's text") + cost_.one});
 }
 
 void ScriptReader::Impl::noteRepeated(Repeated kind, std::size_t option, ReadMessage message)
@@ -394,7 +411,7 @@ void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
     keep(number);
     note(ReadSeverity::warning, number, &ShipRequest::order,
         "Valdrek writes an ORDER line only as " + quoted(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
-            + kLost);
+            + cost_.one);
 }
 
 void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
@@ -405,14 +422,14 @@ void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
     if (!block_->orderLine) {
         keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
-            std::string("A target line after an ORDER line Valdrek does not write") + kLost);
+            std::string("A target line after an ORDER line Valdrek does not write") + cost_.one);
         return;
     }
     if (!rest.starts_with(kTargetMiddle) || rest.size() == kTargetMiddle.size()) {
         keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
             "Valdrek writes a target line only as " + quoted(std::string(keyword) + std::string(kTargetMiddle))
-                + " and a name" + kLost);
+                + " and a name" + cost_.one);
         return;
     }
     block_->targetLine = number;
@@ -431,7 +448,7 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
     for (const RepeatedLines& lines : block_->repeated) {
         if (lines.count > 1)
             block_->ship.messages[lines.message].text
-                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine);
+                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine, cost_);
     }
     Completed completed;
     if (block_->readable) {
@@ -616,8 +633,8 @@ std::vector<UnregisteredModel> ScriptReader::Impl::unregisteredModels() const
     return models;
 }
 
-ScriptReader::ScriptReader()
-    : impl_(std::make_unique<Impl>())
+ScriptReader::ScriptReader(KeptLines kept)
+    : impl_(std::make_unique<Impl>(kept))
 {
 }
 
@@ -629,6 +646,7 @@ std::optional<ShipRead> ScriptReader::nextShip() { return impl_->nextShip(); }
 std::vector<ReadMessage> ScriptReader::takeMessages() { return impl_->takeMessages(); }
 StrayLines ScriptReader::strayLines() const { return impl_->strayLines(); }
 std::vector<UnregisteredModel> ScriptReader::unregisteredModels() const { return impl_->unregisteredModels(); }
+RegistrationLines ScriptReader::registrationLines(std::size_t model) const { return impl_->registrationLines(model); }
 
 ScriptRead readScript(std::string_view text)
 {

@@ -9,9 +9,11 @@ async function openGzippedModule(base64, env = {}) {
 // The batch as WebAssembly: the page opens a fleet's bytes in it, then edits
 // the table cell by cell, and gets back what valdrek-batch makes of it.
 async function openFleetModule() {
-    // The browser's decoders stand in for iconv in the module.
+    // The browser's decoders stand in for iconv in the module, and encoders made from them (encoders.js).
     const decoders = new Map();
     let nextDecoder = 0;
+    const encoders = new Map();
+    let nextEncoder = 0;
     const utf8 = new TextEncoder();
     const env = {
         valdrek_decoder_open(label, size) {
@@ -36,6 +38,21 @@ async function openFleetModule() {
         },
         valdrek_decoder_close(decoder) {
             decoders.delete(decoder);
+        },
+        valdrek_encoder_open(label, size) {
+            const encoder = encoderFor(new TextDecoder().decode(module.memory(label, size)));
+            if (!encoder) return -1;
+            encoders.set(nextEncoder, encoder);
+            return nextEncoder++;
+        },
+        valdrek_encoder_encode(encoder, bytes, size, out, room) {
+            const encoded = encoders.get(encoder)(new TextDecoder().decode(module.memory(bytes, size)));
+            if (encoded.bytes === undefined || encoded.bytes.length > room) return -1 - (encoded.failedAt ?? 0);
+            module.memory(out, room).set(encoded.bytes);
+            return encoded.bytes.length;
+        },
+        valdrek_encoder_close(encoder) {
+            encoders.delete(encoder);
         },
     };
     const module = await openGzippedModule(kFleetModuleBase64, env);
