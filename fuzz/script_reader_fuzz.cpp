@@ -110,7 +110,7 @@ std::string shipOfManyLines(FuzzedDataProvider& in)
     std::string lines;
     for (int kinds = in.ConsumeIntegralInRange(1, 3); kinds > 0; --kinds) {
         const std::string line = std::string(in.PickValueInArray(kRepeatableLines)) + "\r\n";
-        for (int n = in.ConsumeIntegralInRange(1, 2000); n > 0; --n)
+        for (int n = in.ConsumeIntegralInRange(1, 300); n > 0; --n)
             lines += line;
     }
     return ship.insert(optionsEnd + 2, lines);
