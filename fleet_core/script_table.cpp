@@ -49,8 +49,8 @@ bool fitsTable(const ShipRead& ship, Messages& messages)
         if (fault == CellFault::none)
             continue;
         fits = false;
-        const auto* report = std::find_if(std::begin(kFaultKinds), std::end(kFaultKinds),
-            [fault](const FaultReport& r) { return r.fault == fault; });
+        const auto* report = std::find_if(
+            std::begin(kFaultKinds), std::end(kFaultKinds), [fault](const FaultReport& r) { return r.fault == fault; });
         messages.error(report->kind, {ship.lines.first, column.column},
             [&] { return quoted(cell) + ": a table cell holds one line of text with no control character."; });
     }
@@ -116,6 +116,19 @@ void reportUnregistered(const UnregisteredModel& model, Messages& messages)
     });
 }
 
+std::string_view strayLinesCost(KeptLines kept)
+{
+    switch (kept) {
+    case KeptLines::lostInTable:
+        return "the table holds only the ships.";
+    case KeptLines::keptInMission:
+        return "the mission written again keeps them as they are.";
+    case KeptLines::keptBySaveMission:
+        break;
+    }
+    return "Save Mission keeps them as they are.";
+}
+
 void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 {
     const Place place{message.line, columnOf(message.field)};
@@ -165,7 +178,8 @@ std::string tableHead()
 int readTableOfScript(TableInput& input, const TextSink& sink, Messages& messages)
 {
     TableRows rows(sink);
-    readShipsOfScript(input, KeptLines::lostInTable, [&rows](const ShipRead& ship) { rows.add(ship); }, messages);
+    readShipsOfScript(
+        input, KeptLines::lostInTable, [&rows](const ShipRead& ship) { rows.add(ship); }, messages);
     return messages.hasErrors() ? 0 : rows.finish();
 }
 
@@ -202,9 +216,7 @@ void readShipsOfScript(
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
         messages.summary(MessageKind::scriptLine, {stray.first, {}},
             std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
-                + " to no ship, the first of them here: "
-                + (kept == KeptLines::lostInTable ? "the table holds only the ships."
-                                                  : "the mission written again keeps them as they are."));
+                + " to no ship, the first of them here: " + std::string(strayLinesCost(kept)));
     if (ships == 0)
         messages.summary(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
 }

@@ -51,10 +51,7 @@ char controlAt(std::string_view bytes, std::size_t at, const Unit& unit)
     return c == '\r' || c == '\n' ? c : 0;
 }
 
-std::size_t utf8Length(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-}
+std::size_t utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
 } // namespace
 
@@ -85,7 +82,11 @@ std::optional<std::string> encodeText(std::string_view utf8, std::string_view en
 {
     if (isUtf8(encoding))
         return std::string(utf8);
-    const iconv_t converter = ::iconv_open(std::string(encoding).c_str(), "UTF-8");
+    // Named without a byte order, iconv would write a byte-order mark before every text.
+    std::string target = upperCase(encoding);
+    if (target == "UTF-16" || target == "UTF-32")
+        target += "BE";
+    const iconv_t converter = ::iconv_open(target.c_str(), "UTF-8");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         unwritable = utf8.substr(0, utf8Length(static_cast<unsigned char>(utf8.empty() ? 0 : utf8.front())));
         return std::nullopt;

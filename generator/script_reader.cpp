@@ -58,6 +58,21 @@ constexpr LineCost kLost{": a table cannot hold it, and writing the ship again l
     ": a table cannot hold them, and writing the ship again loses them."};
 constexpr LineCost kKept{": a table cannot hold it; the mission written again keeps it after the ship's text.",
     ": a table cannot hold them; the mission written again keeps them after the ship's text."};
+constexpr LineCost kSaved{": a table cannot hold it; Save Mission keeps it after the ship's text.",
+    ": a table cannot hold them; Save Mission keeps them after the ship's text."};
+
+const LineCost& costOf(KeptLines kept)
+{
+    switch (kept) {
+    case KeptLines::lostInTable:
+        return kLost;
+    case KeptLines::keptInMission:
+        return kKept;
+    case KeptLines::keptBySaveMission:
+        break;
+    }
+    return kSaved;
+}
 
 constexpr const char* kNotUtf8Line = "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8.";
 
@@ -153,7 +168,7 @@ bool ShipRead::hasErrors() const
 class ScriptReader::Impl {
 public:
     explicit Impl(KeptLines kept)
-        : cost_(kept == KeptLines::lostInTable ? kLost : kKept)
+        : cost_(costOf(kept))
     {
     }
 

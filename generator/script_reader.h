@@ -122,8 +122,9 @@ struct RegistrationLines {
 // it goes out with its textures untold, and a late registration says so.
 // What becomes of a ship's lines that Valdrek does not write, which the
 // messages about them say: a table of the ships cannot hold them, but a
-// mission written again with its ships keeps them where they are.
-enum class KeptLines { lostInTable, keptInMission };
+// mission written again with its ships keeps them where they are, which
+// the page says as its button does.
+enum class KeptLines { lostInTable, keptInMission, keptBySaveMission };
 
 class ScriptReader {
 public:
