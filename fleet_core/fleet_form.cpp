@@ -133,8 +133,8 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
         } else if (!named.insert(column).second) {
-            messages.error(MessageKind::repeatedColumn, {header.row, column->column, at},
-                "The column is named twice: keep one.");
+            messages.error(
+                MessageKind::repeatedColumn, {header.row, column->column, at}, "The column is named twice: keep one.");
             usable = false;
         }
         columns.push_back(column);

@@ -362,9 +362,11 @@ std::optional<std::string> FleetSession::missionText(std::vector<FleetMessage>& 
     const std::ptrdiff_t lineColumn = columnOf(header(), kMissionLineColumn);
     std::vector<Mission::TableShip> ships;
     records_.forEachShip([&](const FleetRecords::ShipOfRow& ship) {
-        const std::string_view missionLine = lineColumn >= 0 && static_cast<std::size_t>(lineColumn) < ship.cells.size()
-            ? std::string_view(ship.cells[static_cast<std::size_t>(lineColumn)])
-            : std::string_view();
+        std::optional<std::string_view> missionLine;
+        if (lineColumn >= 0)
+            missionLine = static_cast<std::size_t>(lineColumn) < ship.cells.size()
+                ? std::string_view(ship.cells[static_cast<std::size_t>(lineColumn)])
+                : std::string_view();
         ships.push_back({ship.line, missionLine, ship.shipText, ship.regload});
     });
     std::string text;

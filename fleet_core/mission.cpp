@@ -148,21 +148,27 @@ const Mission::Ship* Mission::shipAt(std::size_t line) const
     return found != ships_.end() && found->firstLine == line ? &*found : nullptr;
 }
 
-bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, Messages& table, Messages& mission) const
+bool Mission::matchRows(const std::vector<TableShip>& ships, std::vector<const TableShip*>& rowOf,
+    std::vector<const TableShip*>& added, Messages& table) const
 {
-    // Which row each of the mission's ships is, and which rows are new.
-    std::vector<const TableShip*> rowOf(ships_.size(), nullptr);
-    std::vector<const TableShip*> added;
+    rowOf.assign(ships_.size(), nullptr);
     for (const TableShip& ship : ships) {
-        if (ship.missionLine.empty()) {
+        if (!ship.missionLine && !ships_.empty()) {
+            // Every ship would be taken out and written again after the last.
+            table.error(MessageKind::missionLine, {1, {}},
+                "The table has no missionLine column, which names the mission's ship each row is: make the table "
+                "with --to-table from the mission, or add the column.");
+            return false;
+        }
+        if (!ship.missionLine || ship.missionLine->empty()) {
             added.push_back(&ship);
             continue;
         }
-        const std::optional<std::size_t> line = lineNumber(ship.missionLine);
+        const std::optional<std::size_t> line = lineNumber(*ship.missionLine);
         const Ship* own = line ? shipAt(*line) : nullptr;
         if (!own) {
             table.error(MessageKind::missionLine, {ship.row, kMissionLineColumn}, [&] {
-                return quoted(ship.missionLine)
+                return quoted(*ship.missionLine)
                     + " is not the line of a ship of the mission: leave missionLine empty for a new ship.";
             });
             continue;
@@ -177,9 +183,18 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
         }
         row = &ship;
     }
+    return !table.hasErrors();
+}
+
+bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, Messages& table, Messages& mission) const
+{
+    std::vector<const TableShip*> rowOf;
+    std::vector<const TableShip*> added;
+    if (!matchRows(ships, rowOf, added, table))
+        return false;
 
     // The texts written anew, in the mission's encoding and line breaks.
-    bool writable = !table.hasErrors();
+    bool writable = true;
     const auto encoded = [&](std::string_view text, std::string_view lineBreak, std::size_t row) {
         std::string unwritable;
         std::optional<std::string> bytes = encodeText(withLineBreaks(text, lineBreak), encoding_, unwritable);
@@ -325,6 +340,22 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
     if (ships_.empty())
         appendAfter(addedShips);
     return sink(out);
+}
+
+void MissionShips::add(std::size_t row, std::optional<std::string_view> missionLine, const ScriptTexts& texts)
+{
+    held_.push_back({row, missionLine ? std::optional<std::string>(*missionLine) : std::nullopt, texts});
+}
+
+std::vector<Mission::TableShip> MissionShips::ships() const
+{
+    std::vector<Mission::TableShip> ships;
+    ships.reserve(held_.size());
+    for (const Held& held : held_) {
+        ships.push_back({held.row, held.missionLine ? std::optional<std::string_view>(*held.missionLine) : std::nullopt,
+            held.texts.ship, held.texts.regload});
+    }
+    return ships;
 }
 
 } // namespace valdrek::fleet

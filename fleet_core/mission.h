@@ -47,7 +47,9 @@ public:
     // A ship of the table, to be written into the mission.
     struct TableShip {
         std::size_t row; // the table's line, for messages
-        std::string_view missionLine; // the cell naming the ship it was read from; empty for a new ship
+        // The cell naming the ship it was read from, empty for a new ship;
+        // nothing when the table has no missionLine column.
+        std::optional<std::string_view> missionLine;
         std::string_view shipText; // as the composer writes it, CR LF
         std::string_view regload;
     };
@@ -62,6 +64,10 @@ public:
     bool write(const std::vector<TableShip>& ships, const TextSink& sink, Messages& table, Messages& mission) const;
 
 private:
+    // Which row each of the mission's ships is, and the new ones; false on a fault, which is said.
+    bool matchRows(const std::vector<TableShip>& ships, std::vector<const TableShip*>& rowOf,
+        std::vector<const TableShip*>& added, Messages& table) const;
+
     struct Line {
         std::string_view text; // its bytes, without the line break
         std::string_view lineBreak;
@@ -77,6 +83,22 @@ private:
     std::set<std::string, std::less<>> registered_;
     std::size_t lastRegistrationLine_ = 0; // 0: none
     std::string_view lineBreak_; // the one most of its lines end in
+};
+
+// A table's ships as they are read, held for a mission to be written with them.
+class MissionShips {
+public:
+    void add(std::size_t row, std::optional<std::string_view> missionLine, const ScriptTexts& texts);
+    // Valid while this lives.
+    std::vector<Mission::TableShip> ships() const;
+
+private:
+    struct Held {
+        std::size_t row;
+        std::optional<std::string> missionLine;
+        ScriptTexts texts;
+    };
+    std::vector<Held> held_;
 };
 
 } // namespace valdrek::fleet

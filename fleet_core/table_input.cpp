@@ -183,12 +183,13 @@ void TableInput::makeRoom(std::size_t capacity)
 
 std::unique_ptr<TableInput> tableOfBytes(std::string_view bytes)
 {
-    return std::make_unique<TableInput>([rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
-        const std::size_t count = std::min(size, rest.size());
-        std::memcpy(data, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-    });
+    return std::make_unique<TableInput>(
+        [rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
+            const std::size_t count = std::min(size, rest.size());
+            std::memcpy(data, rest.data(), count);
+            rest.remove_prefix(count);
+            return count;
+        });
 }
 
 } // namespace valdrek::fleet
