@@ -20,6 +20,7 @@ std::string input;
 std::string json;
 std::string text;
 Text textAnswer;
+std::vector<fleet::FleetMessage> missionMessages;
 
 // Rows sent by the page as JSON (arrays of texts): the browser writes that
 // many times faster than it encodes each cell apart.
@@ -212,6 +213,47 @@ const std::uint32_t* valdrek_fleet_ship_lines(std::uint32_t row)
 const Text* valdrek_fleet_script_text() { return textOf(session.script()); }
 
 const Text* valdrek_fleet_table_text() { return textOf(session.tableText()); }
+
+// {"name", "lines", "ships"} of the mission opened; null when a table was.
+const Text* valdrek_fleet_mission()
+{
+    if (!session.holdsMission())
+        return nullptr;
+    JsonWriter out;
+    out.open('{');
+    out.key("name");
+    out.string(session.missionName());
+    out.key("lines");
+    out.number(static_cast<int>(session.missionLineCount()));
+    out.key("ships");
+    out.number(static_cast<int>(session.missionShipCount()));
+    out.close('}');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
+
+// The mission's bytes with the table's ships; null when they cannot be
+// written, and then valdrek_fleet_mission_messages() says why.
+const Text* valdrek_fleet_mission_bytes()
+{
+    missionMessages.clear();
+    std::optional<std::string> bytes = session.missionText(missionMessages);
+    return bytes ? textOf(std::move(*bytes)) : nullptr;
+}
+
+// The messages of the last valdrek_fleet_mission_bytes(), as a JSON array of texts.
+const Text* valdrek_fleet_mission_messages()
+{
+    JsonWriter out;
+    out.open('[');
+    for (const fleet::FleetMessage& message : missionMessages)
+        out.string(message.text);
+    out.close(']');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
 
 // Drawn when the page asks: a large fleet's map costs more than the rest.
 const Text* valdrek_fleet_map() { return textOf(session.map()); }

@@ -126,6 +126,19 @@ async function openFleetModule() {
             const [data, size] = words(api.valdrek_fleet_table_text(), 2);
             return module.memory(data, size).slice();
         },
+        // {name, lines, ships} of the mission opened, or null for a table.
+        mission() {
+            const address = api.valdrek_fleet_mission();
+            return address ? JSON.parse(textAt(address)) : null;
+        },
+        // The mission written again with the table's ships, as {bytes} or,
+        // when it cannot be, {messages} saying why.
+        missionBytes() {
+            const address = api.valdrek_fleet_mission_bytes();
+            if (!address) return { messages: JSON.parse(textAt(api.valdrek_fleet_mission_messages())) };
+            const [data, size] = words(address, 2);
+            return { bytes: module.memory(data, size).slice() };
+        },
         // Drawn when read: a large fleet's map costs more than all the rest.
         get map() {
             return textAt(api.valdrek_fleet_map());

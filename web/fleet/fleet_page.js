@@ -178,7 +178,12 @@ class FleetPage {
             this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableBytes());
             this.unsaved = false;
         });
-        click("fleetSaveScript", () => this.downloads.save(`${baseName(this.name)}.txt`, this.fleet.scriptText()));
+        // Under a name of its own: the regloads and ship texts alone are not the mission.
+        click("fleetSaveScript", () => {
+            const name = this.mission ? `${baseName(this.name)}-ships.txt` : `${baseName(this.name)}.txt`;
+            this.downloads.save(name, this.fleet.scriptText());
+        });
+        click("fleetSaveMission", () => this.saveMission());
         click("fleetCopyAll", () => this.copyAll());
         click("fleetSaveMap", () => this.downloads.save(`${baseName(this.name)}.svg`, this.fleet.map));
         click("fleetUndo", () => this.undo(false));
@@ -254,6 +259,8 @@ class FleetPage {
 
     openNow(bytes, name, options) {
         const opened = this.fleet.open(bytes, name, options);
+        this.mission = this.fleet.mission();
+        byId("fleetSaveMission").hidden = !this.mission;
         this.opened = { bytes, name };
         this.name = name;
         document.title = `${name} - Valdrek fleet`;
@@ -430,7 +437,7 @@ class FleetPage {
         this.showStale(answer);
         this.showMessages(answer.messages);
         if (!answer.stale) this.showMap();
-        byId("fleetSaveMap").disabled = answer.status !== 0;
+        byId("fleetSaveMap").disabled = byId("fleetSaveMission").disabled = answer.status !== 0;
         this.showStatus();
         if (answer.changedRow >= 0) {
             const lines = this.fleet.shipLines(answer.changedRow);
@@ -452,7 +459,8 @@ class FleetPage {
     showStatus() {
         const errors = this.messages.filter((message) => message.error).length;
         const warnings = this.messages.length - errors;
-        const ships = shipsText(this.grid.rowCount);
+        const mission = this.mission ? `a mission of ${this.mission.lines} lines, ` : "";
+        const ships = mission + shipsText(this.grid.rowCount);
         const counted = [errors && `${errors} ${errors === 1 ? "error" : "errors"}`,
             warnings && `${warnings} ${warnings === 1 ? "warning" : "warnings"}`].filter(Boolean);
         const failed = this.stale ? ": the script shown is out of date" : ": no script is written";
@@ -460,6 +468,16 @@ class FleetPage {
         const note = this.note ? ` ${this.note}` : "";
         this.note = "";
         byId("fleetStatus").textContent = `${this.name}: ${[ships, ...counted].join(", ")}${outcome}.${note}`;
+    }
+
+    async saveMission() {
+        const written = this.fleet.missionBytes();
+        if (!written.bytes) {
+            await ask(`The mission cannot be written: ${written.messages.join(" ")}`, ["OK"]);
+            return;
+        }
+        this.downloads.save(this.mission.name, written.bytes);
+        this.unsaved = false;
     }
 
     showMessages(messages) {
