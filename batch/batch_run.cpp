@@ -69,8 +69,7 @@ std::optional<fleet::Mission> readMission(const Options& options, Messages& mess
         messages.fileError(*options.mission, "Cannot read it: " + reason + '.');
         return std::nullopt;
     }
-    return fleet::Mission::read(
-        std::move(file->bytes), options.encoding, KeptLines::keptInMission, [](auto&&) {}, messages);
+    return fleet::Mission::read(std::move(file->bytes), options.encoding, KeptLines::keptInMission, nullptr, messages);
 }
 
 // `option` names the file in messages: "output" (-o) or "map".

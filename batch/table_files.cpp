@@ -86,6 +86,8 @@ std::optional<WholeFile> readWholeFile(const std::string& path, std::string& rea
         return std::nullopt;
     }
     WholeFile whole{{}, regularFileOf(fd)};
+    if (whole.regularFile)
+        whole.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

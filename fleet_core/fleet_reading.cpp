@@ -92,7 +92,7 @@ void readFleet(TableInput& input, std::optional<char> separator, const FleetDest
             if (to.map)
                 to.map->add(fleet_map::mapShip(ship.request(), resolve(ship.request()), record->row));
             if (to.mission)
-                to.mission->add(record->row, missionLineOf(*form, *record), ship.texts());
+                to.mission->add(record->row, missionLineOf(*form, *record), form->cells(), ship.texts());
         }
     }
     reportTableEnd(reader.failure(), hasHeader, shipRows, messages);

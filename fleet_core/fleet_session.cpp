@@ -367,7 +367,7 @@ std::optional<std::string> FleetSession::missionText(std::vector<FleetMessage>& 
             missionLine = static_cast<std::size_t>(lineColumn) < ship.cells.size()
                 ? std::string_view(ship.cells[static_cast<std::size_t>(lineColumn)])
                 : std::string_view();
-        ships.push_back({ship.line, missionLine, ship.shipText, ship.regload});
+        ships.push_back({ship.line, missionLine, nullptr, ship.shipText, ship.regload});
     });
     std::string text;
     Messages table = messagesOfTable(messages);

@@ -2,8 +2,9 @@
 
 #include "cell_text.h"
 #include "columns.h"
-#include "fleet_form.h"
+#include "field_table.h"
 #include "fleet_reading.h"
+#include "form_state.h"
 #include "quoted_text.h"
 #include "script_table.h"
 
@@ -51,6 +52,16 @@ std::string withLineBreaks(std::string_view text, std::string_view lineBreak)
     return written;
 }
 
+// Whether the two say the same in every column of a table.
+bool sameCells(const ShipRequest& a, const ShipRequest& b)
+{
+    return std::all_of(kFieldTable.begin(), kFieldTable.end(), [&](const FieldDefinition& field) {
+        if (const std::string* text = textOf(a, field))
+            return *text == *textOf(b, field);
+        return *boxOf(a, field) == *boxOf(b, field);
+    });
+}
+
 std::optional<std::size_t> lineNumber(std::string_view cell)
 {
     std::size_t line = 0;
@@ -68,6 +79,7 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
     Mission mission;
     mission.bytes_ = std::make_unique<const std::string>(std::move(bytes));
     std::string text;
+    text.reserve(mission.bytes_->size());
     {
         const std::unique_ptr<TableInput> input = tableOfBytes(*mission.bytes_);
         input->holdsScript();
@@ -85,7 +97,15 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
     for (const EncodedLine& line :
         encodedLines(std::string_view(*mission.bytes_).substr(mission.byteOrderMark_.size()), mission.encoding_))
         mission.lines_.push_back({line.text, line.lineBreak});
-    const std::vector<std::string_view> readLines = textLines(text);
+    // UTF-8 is read as it is: its lines are the bytes' own.
+    std::vector<std::string_view> readLines;
+    if (mission.encoding_.empty()) {
+        readLines.reserve(mission.lines_.size());
+        for (const Line& line : mission.lines_)
+            readLines.push_back(line.text);
+    } else {
+        readLines = textLines(text);
+    }
     if (readLines.size() != mission.lines_.size()) {
         messages.error(MessageKind::file, {},
             "The script's lines cannot be told apart in its encoding: save it as UTF-8 to write it again.");
@@ -118,22 +138,14 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
               return a.second < b.second;
           })->first;
 
-    // Each ship's lines, and the texts its row writes while it is left as it is.
-    std::vector<std::string> header = scriptTableColumns();
-    const std::vector<std::string_view> names(header.begin(), header.end());
-    Messages none([](const HeldMessage&) {});
-    std::optional<FleetForm> form = FleetForm::fromHeader({0, names}, none);
+    // Each ship's lines, and what they read as.
     const std::unique_ptr<TableInput> decoded = tableOfBytes(text);
     readShipsOfScript(
         *decoded, kept,
         [&](const ShipRead& ship) {
-            std::vector<std::string> row = rowOfShip(ship);
-            const std::vector<std::string_view> cells(row.begin(), row.end());
-            form->readCells({0, cells}, none);
-            const FormState& written = form->enter(0, none);
-            mission.ships_.push_back(
-                {ship.lines.first, ship.lines.last, ship.keptLines, written.texts(), ship.request.sceneName});
-            take(std::move(row));
+            mission.ships_.push_back({ship.lines.first, ship.lines.last, ship.keptLines, ship.request});
+            if (take)
+                take(rowOfShip(ship));
         },
         messages);
     if (messages.hasErrors())
@@ -222,8 +234,12 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
             b.remove_suffix(kCrLf.size());
         return a == b;
     };
+    FormState form; // what a ship of the mission writes, when its row's cells differ
     const auto changed = [&](const Ship& ship, const TableShip& row) {
-        return !same(row.shipText, ship.texts.ship) || row.regload != ship.texts.regload;
+        if (row.cells && sameCells(*row.cells, ship.request))
+            return false;
+        form.enterAsOpened(ship.request);
+        return !same(row.shipText, form.texts().ship) || row.regload != form.texts().regload;
     };
     std::vector<std::string> rewritten(ships_.size());
     std::set<std::string_view> used;
@@ -276,16 +292,21 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
             continue;
         const Ship& ship = ships_[i];
         mission.warning(MessageKind::missionShip, {ship.firstLine, {}}, [&] {
-            std::string text = quoted(ship.sceneName) + " is no row's ship: its lines " + std::to_string(ship.firstLine)
-                + " to " + std::to_string(ship.lastLine) + " are taken out";
+            std::string text = quoted(ship.request.sceneName) + " is no row's ship: its lines "
+                + std::to_string(ship.firstLine) + " to " + std::to_string(ship.lastLine) + " are taken out";
             if (!ship.keptLines.empty())
                 text += ", but for the lines Valdrek does not write, which stay";
             return text + '.';
         });
     }
-    for (const Ship& ship : ships_) {
-        if (!used.contains(ship.texts.regload) && registered_.contains(ship.texts.regload)) {
-            used.insert(ship.texts.regload); // said once
+    for (std::size_t i = 0; i < ships_.size(); ++i) {
+        const Ship& ship = ships_[i];
+        if (rowOf[i] && rowOf[i]->cells && sameCells(*rowOf[i]->cells, ship.request))
+            continue; // its row needs what it had
+        form.enterAsOpened(ship.request);
+        const std::string& regload = form.texts().regload;
+        if (!used.contains(regload) && registered_.contains(regload)) {
+            used.insert(regload); // said once
             mission.warning(MessageKind::missionShip, {ship.firstLine, {}}, [&] {
                 return "No ship of the table needs the registration this ship had: it stays, as other parts of the "
                        "mission may use it.";
@@ -295,6 +316,7 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
 
     // The lines as they were, but for the ships' own.
     std::string out(byteOrderMark_);
+    out.reserve(bytes_->size() + addedShips.size() + addedRegistrations.size());
     bool lineOpen = false; // the mission's last line, which has no line break, was written last
     const auto append = [&](std::size_t line) {
         out += lines_[line - 1].text;
@@ -342,9 +364,10 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
     return sink(out);
 }
 
-void MissionShips::add(std::size_t row, std::optional<std::string_view> missionLine, const ScriptTexts& texts)
+void MissionShips::add(
+    std::size_t row, std::optional<std::string_view> missionLine, const ShipRequest& cells, const ScriptTexts& texts)
 {
-    held_.push_back({row, missionLine ? std::optional<std::string>(*missionLine) : std::nullopt, texts});
+    held_.push_back({row, missionLine ? std::optional<std::string>(*missionLine) : std::nullopt, cells, texts});
 }
 
 std::vector<Mission::TableShip> MissionShips::ships() const
@@ -353,7 +376,7 @@ std::vector<Mission::TableShip> MissionShips::ships() const
     ships.reserve(held_.size());
     for (const Held& held : held_) {
         ships.push_back({held.row, held.missionLine ? std::optional<std::string_view>(*held.missionLine) : std::nullopt,
-            held.texts.ship, held.texts.regload});
+            &held.cells, held.texts.ship, held.texts.regload});
     }
     return ships;
 }

@@ -4,6 +4,7 @@
 #include "fleet_records.h"
 #include "messages.h"
 #include "script_reader.h"
+#include "ship_request.h"
 #include "text_encoding.h"
 #include "text_sink.h"
 
@@ -27,13 +28,12 @@ public:
         std::size_t firstLine; // its CREATE_SHIP line, which names it in a table's missionLine
         std::size_t lastLine;
         std::vector<LineRange> keptLines; // lines Valdrek does not write, between them
-        ScriptTexts texts; // what its lines read as, written again
-        std::string sceneName;
+        ShipRequest request; // what its lines read as
     };
 
     // Reads the mission's bytes, in `encoding` (empty: UTF-8) unless a
     // byte-order mark says otherwise, as --to-table reads a script; `take`
-    // gets each ship's row under scriptTableColumns(); `kept` is how the
+    // gets each ship's row under scriptTableColumns() (none: not asked for); `kept` is how the
     // messages word the lines kept. Nothing when it has an error, which the
     // messages say.
     static std::optional<Mission> read(std::string bytes, std::string_view encoding, KeptLines kept,
@@ -50,6 +50,10 @@ public:
         // The cell naming the ship it was read from, empty for a new ship;
         // nothing when the table has no missionLine column.
         std::optional<std::string_view> missionLine;
+        // The row's cells as read, when the front end has them: a row whose
+        // cells are the ship's own is that ship unchanged, found without
+        // writing the ship again.
+        const ShipRequest* cells = nullptr;
         std::string_view shipText; // as the composer writes it, CR LF
         std::string_view regload;
     };
@@ -88,7 +92,8 @@ private:
 // A table's ships as they are read, held for a mission to be written with them.
 class MissionShips {
 public:
-    void add(std::size_t row, std::optional<std::string_view> missionLine, const ScriptTexts& texts);
+    void add(std::size_t row, std::optional<std::string_view> missionLine, const ShipRequest& cells,
+        const ScriptTexts& texts);
     // Valid while this lives.
     std::vector<Mission::TableShip> ships() const;
 
@@ -96,6 +101,7 @@ private:
     struct Held {
         std::size_t row;
         std::optional<std::string> missionLine;
+        ShipRequest cells;
         ScriptTexts texts;
     };
     std::vector<Held> held_;

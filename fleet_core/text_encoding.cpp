@@ -61,6 +61,22 @@ std::vector<EncodedLine> encodedLines(std::string_view bytes, std::string_view e
     std::vector<EncodedLine> lines;
     std::size_t begin = 0;
     std::size_t at = 0;
+    if (unit.size == 1) {
+        const char* const data = bytes.data();
+        const std::size_t size = bytes.size();
+        for (; at < size; ++at) {
+            const char c = data[at];
+            if (c != '\r' && c != '\n')
+                continue;
+            const std::size_t end = c == '\r' && at + 1 < size && data[at + 1] == '\n' ? at + 2 : at + 1;
+            lines.push_back({bytes.substr(begin, at - begin), bytes.substr(at, end - at)});
+            begin = end;
+            at = end - 1;
+        }
+        if (begin < size)
+            lines.push_back({bytes.substr(begin), {}});
+        return lines;
+    }
     while (at + unit.size <= bytes.size()) {
         const char c = controlAt(bytes, at, unit);
         if (c == 0) {
