@@ -58,6 +58,12 @@ const std::string kEscort = "CREATE_SHIP  Player,PatcomMd,\"Escort\",PATCOM,NAVY
                             "REGLOAD  PatcomMd,\"\\psg\\resource\\shapes\\PatCom_RTO.lwo\",LWO2BRM\n"
                             "SAY  \"Stay close\"";
 
+// A byte-order mark, and a ship with no line break after its last line.
+const std::string kMarked = "\xEF\xBB\xBF// Marked\r\n"
+                            "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
+                            "CREATE_SHIP  Tug1,TugMd,\"Wavy\",TUG,INDIE,000,000,000,0,0,0\r\n"
+                            "#INCLUDE     puffin.shp";
+
 struct MissionCase {
     const char* name;
     const std::string& mission;
@@ -130,6 +136,13 @@ const MissionCase kMissionCases[] = {
               "CREATE_SHIP  Hulk1,PatcomMd,\"Old Hulk\",HCORVETTE,NEUTRAL,000,50000,000,0,0,0\r\n"
               "\r\n"
               "OBJECTIVE  \"Find the hulk\"\r\n"},
+    {"a byte-order mark kept", kMarked, [](FleetSession&) {}, kMarked},
+    {"a byte-order mark kept by a ship changed", kMarked, [](FleetSession& s) { set(s, 0, "shipName", "Calm"); },
+        "\xEF\xBB\xBF// Marked\r\n"
+        "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
+        "CREATE_SHIP  Tug1,TugMd,\"Calm\",TUG,INDIE,000,000,000,0,0,0\r\n"
+        "#INCLUDE     puffin.shp\r\n"
+        "\r\n"},
     {"an LF mission's ship changed", kEscort, [](FleetSession& s) { set(s, 0, "shipName", "Guard"); },
         "CREATE_SHIP  Player,PatcomMd,\"Guard\",PATCOM,NAVY,000,000,000,0,0,0\n"
         "#INCLUDE     patcom.shp\n"
