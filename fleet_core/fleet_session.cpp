@@ -129,6 +129,21 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     writeOutcome();
 }
 
+void FleetSession::openKept(std::string_view table, std::string name, std::string_view mission, std::string missionName,
+    const OpenOptions& missionOptions)
+{
+    open(table, std::move(name), {});
+    std::vector<FleetMessage> read;
+    Messages reading = messagesInto(read, missionName);
+    mission_
+        = Mission::read(std::string(mission), missionOptions.encoding, KeptLines::keptBySaveMission, nullptr, reading);
+    reading.finish();
+    if (mission_)
+        missionName_ = std::move(missionName);
+    missionMessages_ = std::move(read);
+    writeOutcome();
+}
+
 // The grid holds every record after the header, blank ones included, as the batch numbers them.
 void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
 {

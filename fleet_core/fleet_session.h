@@ -49,6 +49,11 @@ public:
 
     // `name` is the file's name in messages. Forgets the edits before.
     void open(std::string_view bytes, std::string name, const OpenOptions& options);
+    // A table kept from before (as tableText() wrote it) with the mission it
+    // came from, held again as when it was opened; a mission that no longer
+    // reads leaves the table alone, with its messages.
+    void openKept(std::string_view table, std::string name, std::string_view mission, std::string missionName,
+        const OpenOptions& missionOptions);
 
     // Edits. Cells past a row's end make it longer.
     void setCell(std::size_t row, std::size_t column, std::string text);

@@ -135,6 +135,28 @@ const Text* valdrek_fleet_open(
     return answer();
 }
 
+// The buffer holds a kept table's bytes, its name, then its mission's bytes,
+// name and encoding's name.
+const Text* valdrek_fleet_open_kept(std::uint32_t tableSize, std::uint32_t nameSize, std::uint32_t missionSize,
+    std::uint32_t missionNameSize, std::uint32_t encodingSize)
+{
+    const std::string_view all(input);
+    std::size_t at = 0;
+    const auto next = [&](std::uint32_t size) {
+        const std::string_view part = all.substr(at, size);
+        at += size;
+        return part;
+    };
+    const std::string_view table = next(tableSize);
+    const std::string name(next(nameSize));
+    const std::string_view mission = next(missionSize);
+    const std::string missionName(next(missionNameSize));
+    const std::string encoding(next(encodingSize));
+    session.openKept(table, name, mission, missionName, {encoding, std::nullopt});
+    input = std::string();
+    return answer();
+}
+
 // The buffer holds the rows (rowsOf) to write from the cell on.
 const Text* valdrek_fleet_set_cells(std::uint32_t row, std::uint32_t column)
 {

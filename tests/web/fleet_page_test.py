@@ -8,6 +8,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -235,6 +236,13 @@ class FleetPageTest(unittest.TestCase):
         status, written, _ = self.batch.run(self.scratch.name, table.name, "--mission", "mission.txt", "-o", "-")
         self.assertEqual((status, written), (0, saved))
         self.assertEqual(page.download("Save Script", "mission-ships.txt").decode("utf-8"), page.copy_all())
+        # Kept in the browser, the fleet comes back still its mission's.
+        time.sleep(3)  # kept when the page is idle, within 2.3 s of the last change
+        page.reload()
+        WebDriverWait(self.browser, 10).until(lambda _: page.element("fleetRestore").is_displayed())
+        page.click_button("Restore")
+        self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
+        self.assertEqual(page.download("Save Mission", "mission.txt"), saved)
 
     def test_a_cell_is_drawn_as_its_text(self):
         self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))

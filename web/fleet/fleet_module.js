@@ -95,6 +95,15 @@ async function openFleetModule() {
             const code = separator ? separator.charCodeAt(0) : 0;
             return answerAt(api.valdrek_fleet_open(bytes.length, nameBytes.length, encodingBytes.length, code));
         },
+        // A table kept from before with the mission it came from: {bytes, name, encoding}.
+        openKept(bytes, name, mission) {
+            const parts = [bytes, utf8.encode(name), mission.bytes, utf8.encode(mission.name),
+                utf8.encode(mission.encoding)];
+            const all = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+            parts.reduce((at, part) => { all.set(part, at); return at + part.length; }, 0);
+            module.send(all, api.valdrek_fleet_buffer);
+            return answerAt(api.valdrek_fleet_open_kept(...parts.map((part) => part.length)));
+        },
         // Each edit is one step of the module's undo history; block and rows are arrays of rows of texts.
         setCells: (row, column, block) => withRows(block, () => api.valdrek_fleet_set_cells(row, column)),
         insertRows: (at, rows) => withRows(rows, () => api.valdrek_fleet_insert_rows(at)),

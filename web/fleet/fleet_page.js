@@ -258,17 +258,22 @@ class FleetPage {
     }
 
     openNow(bytes, name, options) {
-        const opened = this.fleet.open(bytes, name, options);
+        this.showOpened(this.fleet.open(bytes, name, options), name);
+        this.opened = { bytes, name };
+        // Kept with the fleet, so that a fleet restored is still its mission's.
+        this.missionSource = this.mission ? { bytes, name, encoding: options.encoding } : null;
+        this.keep();
+    }
+
+    showOpened(opened, name) {
         this.mission = this.fleet.mission();
         byId("fleetSaveMission").hidden = !this.mission;
-        this.opened = { bytes, name };
         this.name = name;
         document.title = `${name} - Valdrek fleet`;
         this.grid.rows.length = 0;
         this.grid.apply(opened, true);
         this.show(opened);
         this.enableFleetButtons();
-        this.keep();
         this.grid.focus();
     }
 
@@ -297,7 +302,13 @@ class FleetPage {
         const kept = this.kept;
         this.hideKept();
         // As Save Table wrote it: UTF-8 with its byte-order mark, commas.
-        this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        if (kept.mission) {
+            this.showOpened(this.fleet.openKept(kept.bytes, kept.name, kept.mission), kept.name);
+            this.missionSource = kept.mission;
+            this.keep();
+        } else {
+            this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        }
         this.opened = null;
         this.unsaved = true;
     }
@@ -311,7 +322,8 @@ class FleetPage {
         if (this.kept) return; // written once the author has answered for the fleet kept from before
         const name = this.name;
         const ships = this.grid.rowCount;
-        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), ships, edited: Date.now() }));
+        const mission = this.missionSource;
+        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), mission, ships, edited: Date.now() }));
     }
 
     // -- changes
