@@ -115,25 +115,33 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
 {
     std::vector<const FieldDefinition*> columns;
     std::unordered_set<const FieldDefinition*> named;
+    std::optional<std::size_t> missionLine;
     bool usable = true;
     for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
         const std::string_view name = header.cells[cell];
         const FieldDefinition* column = findField(name);
         const auto at = static_cast<std::ptrdiff_t>(cell);
-        if (!column) {
+        if (name == kMissionLineColumn) {
+            if (missionLine) {
+                messages.error(MessageKind::repeatedColumn, {header.row, kMissionLineColumn, at},
+                    "The column is named twice: keep one.");
+                usable = false;
+            }
+            missionLine = cell;
+        } else if (!column) {
             messages.error(MessageKind::unknownColumn, {header.row, {}, at},
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
         } else if (!named.insert(column).second) {
-            messages.error(MessageKind::repeatedColumn, {header.row, column->column, at},
-                "The column is named twice: keep one.");
+            messages.error(
+                MessageKind::repeatedColumn, {header.row, column->column, at}, "The column is named twice: keep one.");
             usable = false;
         }
         columns.push_back(column);
     }
     if (!usable)
         return std::nullopt;
-    return FleetForm(std::move(columns));
+    return FleetForm(std::move(columns), missionLine);
 }
 
 bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
@@ -146,8 +154,10 @@ bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
         return false;
     }
     bool usable = true;
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i])
+            usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
+    }
     return usable;
 }
 

@@ -13,10 +13,7 @@
 namespace valdrek::fleet {
 namespace {
 
-std::vector<std::string_view> viewsOf(const std::vector<std::string>& cells)
-{
-    return {cells.begin(), cells.end()};
-}
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& cells) { return {cells.begin(), cells.end()}; }
 
 std::uint32_t lineBreaksIn(const std::vector<std::string>& cells)
 {
@@ -299,6 +296,15 @@ std::optional<std::pair<std::size_t, std::size_t>> FleetRecords::shipLines(std::
         return std::nullopt;
     const std::size_t first = headLines_ + shipLines_.before(row);
     return std::pair{first, first + record.shipLines};
+}
+
+void FleetRecords::forEachShip(const std::function<void(const ShipOfRow&)>& take) const
+{
+    for (std::size_t row = 0; row < order_.size(); ++row) {
+        const Record& record = records_[order_[row]];
+        if (record.kind == RowKind::ship)
+            take({lineOf(row), record.cells, record.shipText, record.regload});
+    }
 }
 
 fleet_map::Fleet FleetRecords::mapFleet() const

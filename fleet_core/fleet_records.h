@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,6 +80,16 @@ public:
     // The script lines of the row's ship text, first and past the last; nothing
     // for a row that writes no ship.
     std::optional<std::pair<std::size_t, std::size_t>> shipLines(std::size_t row) const;
+
+    // A row that writes a ship, as the records hold it.
+    struct ShipOfRow {
+        std::size_t line; // the row's line in the table's text
+        const TableRow& cells;
+        std::string_view shipText; // ending in a line break
+        std::string_view regload;
+    };
+    // Each row that writes a ship, in table order. Meaningful while there is no error.
+    void forEachShip(const std::function<void(const ShipOfRow&)>& take) const;
 
     // The ships as the map draws them, in table order.
     fleet_map::Fleet mapFleet() const;

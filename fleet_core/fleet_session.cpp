@@ -1,5 +1,6 @@
 #include "fleet_session.h"
 
+#include "columns.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "field_table.h"
@@ -27,7 +28,10 @@ std::unique_ptr<TableInput> decodedInput(std::string_view bytes, std::string_vie
 // Messages about the bytes opened rather than a row: their lines as written.
 Messages messagesInto(std::vector<FleetMessage>& list, std::string name)
 {
-    return Messages([&list](const MessageLine& line) { list.push_back({std::string(line.text), -1, -1, line.isError}); },
+    return Messages(
+        [&list](const MessageLine& line) {
+            list.push_back({std::string(line.text), -1, -1, line.isError});
+        },
         false, std::move(name));
 }
 
@@ -95,24 +99,48 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     staleScript_.clear();
     staleLineStarts_.clear();
     unread_ = false;
+    mission_.reset();
+    missionName_.clear();
+    missionMessages_.clear();
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
     } else {
         // A script becomes the table --to-table writes, named as Save Table names it.
         std::string table = tableHead();
-        Messages read = messagesInto(openingMessages_, name_);
-        if (const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, read))
-            readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; }, read);
-        read.finish();
-        if (read.hasErrors()) {
+        std::vector<FleetMessage> read;
+        Messages reading = messagesInto(read, name_);
+        std::optional<Mission> mission = Mission::read(
+            std::string(bytes), options.encoding, KeptLines::keptBySaveMission,
+            [&table](const std::vector<std::string>& row) { appendRow(table, row); }, reading);
+        reading.finish();
+        if (!mission) {
+            openingMessages_ = std::move(read);
             records_.assign({}, {}, {});
             unread_ = true;
         } else {
+            mission_ = std::move(mission);
+            missionName_ = name_;
+            missionMessages_ = std::move(read);
             name_ = stemOf(name_) + ".csv";
             takeTable(table, {});
         }
     }
     lastChange_ = {0, 0, records_.size(), true};
+    writeOutcome();
+}
+
+void FleetSession::openKept(std::string_view table, std::string name, std::string_view mission, std::string missionName,
+    const OpenOptions& missionOptions)
+{
+    open(table, std::move(name), {});
+    std::vector<FleetMessage> read;
+    Messages reading = messagesInto(read, missionName);
+    mission_
+        = Mission::read(std::string(mission), missionOptions.encoding, KeptLines::keptBySaveMission, nullptr, reading);
+    reading.finish();
+    if (mission_)
+        missionName_ = std::move(missionName);
+    missionMessages_ = std::move(read);
     writeOutcome();
 }
 
@@ -203,13 +231,16 @@ void FleetSession::duplicateRows(std::size_t first, std::size_t count)
 {
     count = std::min(count, rowCount() - std::min(first, rowCount()));
     const std::ptrdiff_t nameColumn = columnOf(header(), "sceneName");
+    const std::ptrdiff_t lineColumn = columnOf(header(), kMissionLineColumn);
     std::unordered_set<std::string> given;
-    const auto taken = [&](std::string_view name) {
-        return records_.hasSceneName(name) || given.contains(std::string(name));
-    };
+    const auto taken
+        = [&](std::string_view name) { return records_.hasSceneName(name) || given.contains(std::string(name)); };
     std::vector<TableRow> copies;
     for (std::size_t row = first; row < first + count; ++row) {
         TableRow copy = records_.cells(row);
+        // A copy is a new ship, not a second row of the mission's.
+        if (lineColumn >= 0 && static_cast<std::size_t>(lineColumn) < copy.size())
+            copy[static_cast<std::size_t>(lineColumn)].clear();
         if (nameColumn >= 0 && static_cast<std::size_t>(nameColumn) < copy.size()) {
             std::string& name = copy[static_cast<std::size_t>(nameColumn)];
             name = freeName(name, taken);
@@ -306,24 +337,29 @@ void FleetSession::stepped(const RowSplice& splice, Step step, bool hadErrors)
     writeOutcome();
 }
 
+Messages FleetSession::messagesOfTable(std::vector<FleetMessage>& list) const
+{
+    return Messages(
+        [this, &list](const MessageLine& line) {
+            std::ptrdiff_t row = -1;
+            if (line.place.row != 0) {
+                if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
+                    row = static_cast<std::ptrdiff_t>(*at);
+            }
+            const std::ptrdiff_t column
+                = line.place.headerCell >= 0 ? line.place.headerCell : columnOf(header(), line.place.column);
+            list.push_back({std::string(line.text), row, column, line.isError});
+        },
+        false, name_);
+}
+
 void FleetSession::writeOutcome()
 {
     FleetOutcome outcome;
-    outcome.messages = openingMessages_;
+    outcome.messages = missionMessages_;
+    outcome.messages.insert(outcome.messages.end(), openingMessages_.begin(), openingMessages_.end());
     if (!unread_) {
-        const std::vector<std::string>& header = records_.header();
-        Messages messages(
-            [&](const MessageLine& line) {
-                std::ptrdiff_t row = -1;
-                if (line.place.row != 0) {
-                    if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
-                        row = static_cast<std::ptrdiff_t>(*at);
-                }
-                const std::ptrdiff_t column
-                    = line.place.headerCell >= 0 ? line.place.headerCell : columnOf(header, line.place.column);
-                outcome.messages.push_back({std::string(line.text), row, column, line.isError});
-            },
-            false, name_);
+        Messages messages = messagesOfTable(outcome.messages);
         records_.writeMessages(messages);
         messages.finish();
     }
@@ -332,6 +368,35 @@ void FleetSession::writeOutcome()
         ? 2
         : 0;
     outcome_ = std::move(outcome);
+}
+
+std::optional<std::string> FleetSession::missionText(std::vector<FleetMessage>& messages) const
+{
+    if (!mission_ || outcome_.status != 0)
+        return std::nullopt;
+    const std::ptrdiff_t lineColumn = columnOf(header(), kMissionLineColumn);
+    std::vector<Mission::TableShip> ships;
+    records_.forEachShip([&](const FleetRecords::ShipOfRow& ship) {
+        std::optional<std::string_view> missionLine;
+        if (lineColumn >= 0)
+            missionLine = static_cast<std::size_t>(lineColumn) < ship.cells.size()
+                ? std::string_view(ship.cells[static_cast<std::size_t>(lineColumn)])
+                : std::string_view();
+        ships.push_back({ship.line, missionLine, nullptr, ship.shipText, ship.regload});
+    });
+    std::string text;
+    Messages table = messagesOfTable(messages);
+    Messages mission = messagesInto(messages, missionName_);
+    const bool written = mission_->write(
+        ships,
+        [&text](std::string_view bytes) {
+            text += bytes;
+            return true;
+        },
+        table, mission);
+    table.finish();
+    mission.finish();
+    return written ? std::optional(std::move(text)) : std::nullopt;
 }
 
 std::vector<std::size_t> FleetSession::rowNumbers() const

@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(MessageKind::fie
     "orders on the player's ship",
     "the script's ships",
     "the script's lines",
+    "rows' missionLine cells",
+    "the mission's ships",
 };
 
 std::string aboutKind(std::size_t kind)

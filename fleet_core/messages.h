@@ -27,6 +27,8 @@ enum class MessageKind {
     orderOnPlayerShip,
     scriptShip, // what reading a script found in a ship
     scriptLine, // and in lines of no single ship
+    missionLine, // a table row naming the mission's ship it is
+    missionShip, // what writing a mission again changes in it
     fieldCheck, // then one kind per RequestField
 };
 

@@ -70,6 +70,7 @@ void TableInput::takeByteOrderMark()
         if (!std::string_view(raw_.get(), rawSize_).starts_with(mark.bytes))
             continue;
         rawUsed_ = mark.bytes.size();
+        markSize_ = mark.bytes.size();
         if (converter_ != reinterpret_cast<iconv_t>(-1))
             ::iconv_close(converter_);
         converter_
@@ -182,12 +183,13 @@ void TableInput::makeRoom(std::size_t capacity)
 
 std::unique_ptr<TableInput> tableOfBytes(std::string_view bytes)
 {
-    return std::make_unique<TableInput>([rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
-        const std::size_t count = std::min(size, rest.size());
-        std::memcpy(data, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-    });
+    return std::make_unique<TableInput>(
+        [rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
+            const std::size_t count = std::min(size, rest.size());
+            std::memcpy(data, rest.data(), count);
+            rest.remove_prefix(count);
+            return count;
+        });
 }
 
 } // namespace valdrek::fleet

@@ -34,6 +34,11 @@ public:
 
     const std::optional<std::string>& failure() const { return failure_; }
 
+    // Once the first piece is read: the encoding the text is read in (empty:
+    // UTF-8), and the bytes of the byte-order mark before it (0: none).
+    const std::string& encoding() const { return encoding_; }
+    std::size_t byteOrderMarkSize() const { return markSize_; }
+
 private:
     void readMore();
     void dropUsed();
@@ -45,6 +50,7 @@ private:
     ByteSource source_;
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
     std::string encoding_;
+    std::size_t markSize_ = 0;
     std::unique_ptr<char[]> raw_;
     std::size_t rawCapacity_ = 0;
     std::size_t rawSize_ = 0;

@@ -20,6 +20,7 @@ std::string input;
 std::string json;
 std::string text;
 Text textAnswer;
+std::vector<fleet::FleetMessage> missionMessages;
 
 // Rows sent by the page as JSON (arrays of texts): the browser writes that
 // many times faster than it encodes each cell apart.
@@ -134,6 +135,28 @@ const Text* valdrek_fleet_open(
     return answer();
 }
 
+// The buffer holds a kept table's bytes, its name, then its mission's bytes,
+// name and encoding's name.
+const Text* valdrek_fleet_open_kept(std::uint32_t tableSize, std::uint32_t nameSize, std::uint32_t missionSize,
+    std::uint32_t missionNameSize, std::uint32_t encodingSize)
+{
+    const std::string_view all(input);
+    std::size_t at = 0;
+    const auto next = [&](std::uint32_t size) {
+        const std::string_view part = all.substr(at, size);
+        at += size;
+        return part;
+    };
+    const std::string_view table = next(tableSize);
+    const std::string name(next(nameSize));
+    const std::string_view mission = next(missionSize);
+    const std::string missionName(next(missionNameSize));
+    const std::string encoding(next(encodingSize));
+    session.openKept(table, name, mission, missionName, {encoding, std::nullopt});
+    input = std::string();
+    return answer();
+}
+
 // The buffer holds the rows (rowsOf) to write from the cell on.
 const Text* valdrek_fleet_set_cells(std::uint32_t row, std::uint32_t column)
 {
@@ -212,6 +235,47 @@ const std::uint32_t* valdrek_fleet_ship_lines(std::uint32_t row)
 const Text* valdrek_fleet_script_text() { return textOf(session.script()); }
 
 const Text* valdrek_fleet_table_text() { return textOf(session.tableText()); }
+
+// {"name", "lines", "ships"} of the mission opened; null when a table was.
+const Text* valdrek_fleet_mission()
+{
+    if (!session.holdsMission())
+        return nullptr;
+    JsonWriter out;
+    out.open('{');
+    out.key("name");
+    out.string(session.missionName());
+    out.key("lines");
+    out.number(static_cast<int>(session.missionLineCount()));
+    out.key("ships");
+    out.number(static_cast<int>(session.missionShipCount()));
+    out.close('}');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
+
+// The mission's bytes with the table's ships; null when they cannot be
+// written, and then valdrek_fleet_mission_messages() says why.
+const Text* valdrek_fleet_mission_bytes()
+{
+    missionMessages.clear();
+    std::optional<std::string> bytes = session.missionText(missionMessages);
+    return bytes ? textOf(std::move(*bytes)) : nullptr;
+}
+
+// The messages of the last valdrek_fleet_mission_bytes(), as a JSON array of texts.
+const Text* valdrek_fleet_mission_messages()
+{
+    JsonWriter out;
+    out.open('[');
+    for (const fleet::FleetMessage& message : missionMessages)
+        out.string(message.text);
+    out.close(']');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
 
 // Drawn when the page asks: a large fleet's map costs more than the rest.
 const Text* valdrek_fleet_map() { return textOf(session.map()); }

@@ -8,6 +8,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -204,9 +205,44 @@ class FleetPageTest(unittest.TestCase):
         page.open_by_input(path)
         status, table, messages = self.batch.run(self.scratch.name, path.name, "--to-table", "-o", "-")
         self.assertEqual((status, messages), (0, []))
-        self.assertEqual(page.status(), "order.txt: 2 ships.")
+        self.assertEqual(page.status(), "order.txt: a mission of 8 lines, 2 ships.")
         self.assertEqual(page.messages(), [])
         self.assertEqual(page.download("Save Table", "order.csv"), table)
+
+    def test_a_mission_is_saved_whole_with_its_edited_ships(self):
+        page = self.page
+        mission = ("// Patrol\r\n"
+                   'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM\r\n'
+                   "\r\n"
+                   'CREATE_SHIP  T1,TugMd,"Wavy",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n"
+                   'SAY  "Go"\r\n'
+                   'CREATE_SHIP  T2,TugMd,"Calm",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n"
+                   'OBJECTIVE  "Find the hulk"')
+        page.open_by_input(self.scratch_file("mission.txt", mission))
+        self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
+        self.edit(1, 3, "Still")
+        self.assertEqual(page.messages(), [
+            "valdrek-batch: mission.txt:1: warning: 3 lines belong to no ship, the first of them here: "
+            "Save Mission keeps them as they are."])
+        saved = page.download("Save Mission", "mission.txt")
+        self.assertEqual(saved, mission.replace('"Calm"', '"Still"').encode("utf-8"))
+        # The program writes the same mission from the table the page saves.
+        table = self.scratch_file("mission.csv", page.download("Save Table", "mission.csv"))
+        self.scratch_file("mission.txt", mission)
+        status, written, _ = self.batch.run(self.scratch.name, table.name, "--mission", "mission.txt", "-o", "-")
+        self.assertEqual((status, written), (0, saved))
+        self.assertEqual(page.download("Save Script", "mission-ships.txt").decode("utf-8"), page.copy_all())
+        # Kept in the browser, the fleet comes back still its mission's.
+        time.sleep(3)  # kept when the page is idle, within 2.3 s of the last change
+        page.reload()
+        WebDriverWait(self.browser, 10).until(lambda _: page.element("fleetRestore").is_displayed())
+        page.click_button("Restore")
+        self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
+        self.assertEqual(page.download("Save Mission", "mission.txt"), saved)
 
     def test_a_cell_is_drawn_as_its_text(self):
         self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))
@@ -218,7 +254,7 @@ class FleetPageTest(unittest.TestCase):
                   f'CREATE_SHIP  A,CorvetteMd,"{"n" * 2000000}",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
                   "#INCLUDE     corvette.shp\r\n\r\n")
         page.open_by_input(self.scratch_file("long.txt", script))
-        self.assertEqual(page.status(), "long.txt: 1 ship.")
+        self.assertEqual(page.status(), "long.txt: a mission of 5 lines, 1 ship.")
         drawn = page.element("fleetScript").text.split("\n")
         self.assertEqual(drawn[0], 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
         self.assertTrue(drawn[2].endswith("\u2026"), drawn[2][-20:])

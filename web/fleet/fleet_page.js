@@ -178,7 +178,12 @@ class FleetPage {
             this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableBytes());
             this.unsaved = false;
         });
-        click("fleetSaveScript", () => this.downloads.save(`${baseName(this.name)}.txt`, this.fleet.scriptText()));
+        // Under a name of its own: the regloads and ship texts alone are not the mission.
+        click("fleetSaveScript", () => {
+            const name = this.mission ? `${baseName(this.name)}-ships.txt` : `${baseName(this.name)}.txt`;
+            this.downloads.save(name, this.fleet.scriptText());
+        });
+        click("fleetSaveMission", () => this.saveMission());
         click("fleetCopyAll", () => this.copyAll());
         click("fleetSaveMap", () => this.downloads.save(`${baseName(this.name)}.svg`, this.fleet.map));
         click("fleetUndo", () => this.undo(false));
@@ -253,15 +258,22 @@ class FleetPage {
     }
 
     openNow(bytes, name, options) {
-        const opened = this.fleet.open(bytes, name, options);
+        this.showOpened(this.fleet.open(bytes, name, options), name);
         this.opened = { bytes, name };
+        // Kept with the fleet, so that a fleet restored is still its mission's.
+        this.missionSource = this.mission ? { bytes, name, encoding: options.encoding } : null;
+        this.keep();
+    }
+
+    showOpened(opened, name) {
+        this.mission = this.fleet.mission();
+        byId("fleetSaveMission").hidden = !this.mission;
         this.name = name;
         document.title = `${name} - Valdrek fleet`;
         this.grid.rows.length = 0;
         this.grid.apply(opened, true);
         this.show(opened);
         this.enableFleetButtons();
-        this.keep();
         this.grid.focus();
     }
 
@@ -290,7 +302,13 @@ class FleetPage {
         const kept = this.kept;
         this.hideKept();
         // As Save Table wrote it: UTF-8 with its byte-order mark, commas.
-        this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        if (kept.mission) {
+            this.showOpened(this.fleet.openKept(kept.bytes, kept.name, kept.mission), kept.name);
+            this.missionSource = kept.mission;
+            this.keep();
+        } else {
+            this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        }
         this.opened = null;
         this.unsaved = true;
     }
@@ -304,7 +322,8 @@ class FleetPage {
         if (this.kept) return; // written once the author has answered for the fleet kept from before
         const name = this.name;
         const ships = this.grid.rowCount;
-        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), ships, edited: Date.now() }));
+        const mission = this.missionSource;
+        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), mission, ships, edited: Date.now() }));
     }
 
     // -- changes
@@ -430,7 +449,7 @@ class FleetPage {
         this.showStale(answer);
         this.showMessages(answer.messages);
         if (!answer.stale) this.showMap();
-        byId("fleetSaveMap").disabled = answer.status !== 0;
+        byId("fleetSaveMap").disabled = byId("fleetSaveMission").disabled = answer.status !== 0;
         this.showStatus();
         if (answer.changedRow >= 0) {
             const lines = this.fleet.shipLines(answer.changedRow);
@@ -452,7 +471,8 @@ class FleetPage {
     showStatus() {
         const errors = this.messages.filter((message) => message.error).length;
         const warnings = this.messages.length - errors;
-        const ships = shipsText(this.grid.rowCount);
+        const mission = this.mission ? `a mission of ${this.mission.lines} lines, ` : "";
+        const ships = mission + shipsText(this.grid.rowCount);
         const counted = [errors && `${errors} ${errors === 1 ? "error" : "errors"}`,
             warnings && `${warnings} ${warnings === 1 ? "warning" : "warnings"}`].filter(Boolean);
         const failed = this.stale ? ": the script shown is out of date" : ": no script is written";
@@ -460,6 +480,16 @@ class FleetPage {
         const note = this.note ? ` ${this.note}` : "";
         this.note = "";
         byId("fleetStatus").textContent = `${this.name}: ${[ships, ...counted].join(", ")}${outcome}.${note}`;
+    }
+
+    async saveMission() {
+        const written = this.fleet.missionBytes();
+        if (!written.bytes) {
+            await ask(`The mission cannot be written: ${written.messages.join(" ")}`, ["OK"]);
+            return;
+        }
+        this.downloads.save(this.mission.name, written.bytes);
+        this.unsaved = false;
     }
 
     showMessages(messages) {
