@@ -244,6 +244,24 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
         self.assertEqual(page.download("Save Mission", "mission.txt"), saved)
 
+    def test_a_mission_is_saved_in_its_own_encoding(self):
+        page = self.page
+        mission = ("// Caf\xe9\r\n"
+                   'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM\r\n'
+                   'CREATE_SHIP  T1,TugMd,"Wavy",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n").encode("windows-1252")
+        page.choose("fleetEncoding", "windows-1252")
+        page.open_by_input(self.scratch_file("cafe.txt", mission))
+        self.edit(0, 3, "Se\u00f1ora \u20ac")
+        self.assertEqual(page.download("Save Mission", "cafe.txt"), mission.replace(b"Wavy", b"Se\xf1ora \x80"))
+        self.edit(0, 3, "\u65e5")
+        page.click_button("Save Mission")
+        self.assertEqual(page.question(), 'The mission cannot be written: valdrek-batch: cafe.csv:2: error: "\u65e5" '
+                                          "has no bytes in windows-1252, the mission's encoding: the ship cannot be "
+                                          "written into it.")
+        page.click_button("OK")
+
     def test_a_cell_is_drawn_as_its_text(self):
         self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))
         self.assertEqual(self.page.cell(0, 1), "Tom & <Jerry>")
