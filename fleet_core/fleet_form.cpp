@@ -46,9 +46,7 @@ struct FaultReport {
 };
 
 constexpr std::array kFaultReports{
-    FaultReport{CellFault::notUtf8, MessageKind::notUtf8,
-        "The cell is not UTF-8 text: name the table's encoding, e.g. --encoding windows-1252, or save it as \"CSV "
-        "UTF-8\"."},
+    FaultReport{CellFault::notUtf8, MessageKind::notUtf8, "The cell is not UTF-8 text: "},
     FaultReport{CellFault::lineBreak, MessageKind::lineBreak,
         "The cell holds a line break, and a form field holds one line: remove it."},
     FaultReport{CellFault::controlCharacter, MessageKind::controlCharacter,
@@ -56,14 +54,19 @@ constexpr std::array kFaultReports{
 };
 
 // Whether the cell can go into a one-line field at all.
-bool reportFault(std::string_view cell, std::string_view column, std::size_t row, Messages& messages)
+bool reportFault(std::string_view cell, std::string_view column, std::size_t row, Audience audience, Messages& messages)
 {
     const CellFault fault = cellFault(cell);
     if (fault == CellFault::none)
         return true;
     const auto* report = std::find_if(
         kFaultReports.begin(), kFaultReports.end(), [fault](const FaultReport& r) { return r.fault == fault; });
-    messages.error(report->kind, {row, column}, [&] { return quoted(cell) + ": " + std::string(report->text); });
+    messages.error(report->kind, {row, column}, [&] {
+        std::string text = quoted(cell) + ": " + std::string(report->text);
+        if (fault == CellFault::notUtf8)
+            text.append(nameTheEncoding(audience)).append(", or save it as \"CSV UTF-8\".");
+        return text;
+    });
     return false;
 }
 
@@ -111,7 +114,7 @@ char detectSeparator(std::string_view tableStart)
     return best;
 }
 
-std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages)
+std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages, Audience audience)
 {
     std::vector<const FieldDefinition*> columns;
     std::unordered_set<const FieldDefinition*> named;
@@ -141,7 +144,7 @@ std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages
     }
     if (!usable)
         return std::nullopt;
-    return FleetForm(std::move(columns), missionLine);
+    return FleetForm(std::move(columns), missionLine, audience);
 }
 
 bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
@@ -163,7 +166,7 @@ bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
 
 bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages)
 {
-    if (!reportFault(cell, column.column, row, messages))
+    if (!reportFault(cell, column.column, row, audience_, messages))
         return false;
     return std::visit(Overloaded{
                           [&](std::string ShipRequest::*text) {

@@ -17,7 +17,8 @@ namespace valdrek::fleet {
 class FleetForm {
 public:
     // Nothing when a column is unknown or named twice; each is reported.
-    static std::optional<FleetForm> fromHeader(const CsvRecord& header, Messages& messages);
+    static std::optional<FleetForm> fromHeader(
+        const CsvRecord& header, Messages& messages, Audience audience = Audience::commandLine);
 
     // Takes the row's cells as the values the author wants. False when a cell
     // cannot go into its field; each such cell is reported.
@@ -32,9 +33,10 @@ public:
 
 private:
     // A column's field is null for missionLine.
-    FleetForm(std::vector<const FieldDefinition*> columns, std::optional<std::size_t> missionLine)
+    FleetForm(std::vector<const FieldDefinition*> columns, std::optional<std::size_t> missionLine, Audience audience)
         : columns_(std::move(columns))
         , missionLine_(missionLine)
+        , audience_(audience)
     {
     }
 
@@ -42,6 +44,7 @@ private:
 
     std::vector<const FieldDefinition*> columns_;
     std::optional<std::size_t> missionLine_;
+    Audience audience_;
     // Reused from row to row: columns the table lacks keep the initial values.
     ShipRequest cells_;
     FormState form_;

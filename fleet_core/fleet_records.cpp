@@ -47,8 +47,9 @@ void appendLines(std::string_view text, std::size_t first, std::size_t count, st
 
 } // namespace
 
-FleetRecords::FleetRecords()
-    : sceneNames_(positions_, [this](RowId id) { refreshNotable(positions_[id]); })
+FleetRecords::FleetRecords(Audience audience)
+    : audience_(audience)
+    , sceneNames_(positions_, [this](RowId id) { refreshNotable(positions_[id]); })
     , registrations_(positions_)
 {
 }
@@ -86,7 +87,7 @@ void FleetRecords::enterAll()
     if (!header_.empty()) {
         const std::vector<std::string_view> names = viewsOf(header_);
         Messages held([this](HeldMessage message) { headerMessages_.push_back(std::move(message)); });
-        form_ = FleetForm::fromHeader({0, names}, held);
+        form_ = FleetForm::fromHeader({0, names}, held, audience_);
     }
     sceneNames_.clear();
     registrations_.clear();

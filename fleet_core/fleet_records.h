@@ -36,7 +36,7 @@ struct TableLines {
 // the same table: the same script and the same messages.
 class FleetRecords {
 public:
-    FleetRecords();
+    explicit FleetRecords(Audience audience = Audience::commandLine);
     FleetRecords(const FleetRecords&) = delete;
     FleetRecords& operator=(const FleetRecords&) = delete;
 
@@ -141,6 +141,7 @@ private:
     std::optional<std::size_t> lastNonBlankRow() const;
     void changed();
 
+    Audience audience_;
     std::vector<std::string> header_;
     std::optional<FleetForm> form_; // none when the header cannot be read
     std::vector<HeldMessage> headerMessages_;

@@ -9,6 +9,7 @@
 #include "row_order.h"
 #include "script_table.h"
 #include "table_or_script.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,9 +20,11 @@ namespace valdrek::fleet {
 namespace {
 
 // The input, decoded from `encoding`; nothing when that encoding is unknown, which is reported.
-std::unique_ptr<TableInput> decodedInput(std::string_view bytes, std::string_view encoding, Messages& messages)
+std::unique_ptr<TableInput> decodedInput(
+    std::string_view bytes, std::string_view encoding, Audience audience, Messages& messages)
 {
     std::unique_ptr<TableInput> input = tableOfBytes(bytes);
+    input->addressTo(audience);
     return takeEncoding(*input, encoding, messages) ? std::move(input) : nullptr;
 }
 
@@ -84,7 +87,12 @@ std::ptrdiff_t columnOf(const std::vector<std::string>& header, std::string_view
 
 } // namespace
 
-FleetSession::FleetSession() { writeOutcome(); }
+FleetSession::FleetSession(Audience audience)
+    : audience_(audience)
+    , records_(audience)
+{
+    writeOutcome();
+}
 
 bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& options)
 {
@@ -102,6 +110,9 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     mission_.reset();
     missionName_.clear();
     missionMessages_.clear();
+    // Read as UTF-8 only for want of a name: the page offers the encodings that fit.
+    notUtf8_ = options.encoding.empty() && !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE")
+        && !bytes.starts_with("\xFE\xFF") && !isUtf8(bytes);
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
     } else {
@@ -148,7 +159,7 @@ void FleetSession::openKept(std::string_view table, std::string name, std::strin
 void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
 {
     Messages decoding = messagesInto(openingMessages_, name_);
-    const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, decoding);
+    const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, audience_, decoding);
     if (!input) {
         records_.assign({}, {}, {});
         unread_ = true;

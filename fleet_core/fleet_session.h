@@ -41,7 +41,7 @@ public:
     // Edits remembered for undo, at least.
     static constexpr std::size_t kUndoSteps = 1000;
 
-    FleetSession();
+    explicit FleetSession(Audience audience = Audience::commandLine);
 
     // Whether the bytes open as a table, as opensAsTable() decides
     // (table_or_script.h); otherwise they open as a mission script.
@@ -76,6 +76,10 @@ public:
     bool redo();
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+
+    // Whether the bytes opened, with no encoding named and no byte-order
+    // mark, are not UTF-8: an encoding must be named to read them.
+    bool openedNotUtf8() const { return notUtf8_; }
 
     // What the last edit, undo or redo did to the rows.
     const RowSplice& lastChange() const { return lastChange_; }
@@ -128,6 +132,7 @@ private:
     Messages messagesOfTable(std::vector<FleetMessage>& list) const;
     bool hasErrors() const { return unread_ || records_.hasErrors(); }
 
+    Audience audience_;
     std::string name_;
     FleetRecords records_;
     FleetHistory history_{kUndoSteps};
@@ -137,6 +142,7 @@ private:
     std::string missionName_;
     std::vector<FleetMessage> missionMessages_; // about its lines, true while it is held
     bool unread_ = false; // the bytes opened could not be read as a table, until the first edit
+    bool notUtf8_ = false;
     FleetOutcome outcome_;
     std::string staleScript_; // the last script written without error, while an error holds
     std::vector<std::size_t> staleLineStarts_;

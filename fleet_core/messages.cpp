@@ -39,6 +39,17 @@ std::string aboutKind(std::size_t kind)
 
 } // namespace
 
+std::string_view nameTheEncoding(Audience audience)
+{
+    return audience == Audience::page ? "pick the table's encoding under Encoding, e.g. windows-1252"
+                                      : "name the table's encoding, e.g. --encoding windows-1252";
+}
+
+std::string_view nameItsEncoding(Audience audience)
+{
+    return audience == Audience::page ? "pick its encoding under Encoding" : "name its encoding with --encoding";
+}
+
 MessageKind fieldCheckKind(RequestField field)
 {
     return static_cast<MessageKind>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audience.h"
 #include "field_checks.h"
 
 #include <array>
@@ -33,6 +34,11 @@ enum class MessageKind {
 };
 
 inline constexpr std::size_t kShownPerKind = 20;
+
+// How the reader names the encoding of the table read: after "not UTF-8 text: ".
+std::string_view nameTheEncoding(Audience audience);
+// The same, of a text that is not the encoding named from some point on.
+std::string_view nameItsEncoding(Audience audience);
 
 MessageKind fieldCheckKind(RequestField field);
 

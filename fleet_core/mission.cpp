@@ -83,6 +83,8 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
     {
         const std::unique_ptr<TableInput> input = tableOfBytes(*mission.bytes_);
         input->holdsScript();
+        // The page's words go with the page's wording of the lines kept.
+        input->addressTo(kept == KeptLines::keptBySaveMission ? Audience::page : Audience::commandLine);
         if (!takeEncoding(*input, encoding, messages))
             return std::nullopt;
         for (std::string_view piece = input->read(); !piece.empty(); piece = input->read())

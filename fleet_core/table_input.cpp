@@ -1,5 +1,7 @@
 #include "table_input.h"
 
+#include "messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -146,8 +148,8 @@ std::string_view TableInput::convert(bool atEnd)
     // EINVAL: the piece ends inside a character, which the next piece completes.
     if (error == EILSEQ || (error == EINVAL && atEnd)) {
         const std::string_view savedAs = holdsScript_ ? "UTF-8" : "\"CSV UTF-8\"";
-        failure_ = (holdsScript_ ? "The script is not " : "The table is not ") + encoding_
-            + " text from here on: name its encoding with --encoding, or save it as " + std::string(savedAs) + '.';
+        failure_ = (holdsScript_ ? "The script is not " : "The table is not ") + encoding_ + " text from here on: "
+            + std::string(nameItsEncoding(audience_)) + ", or save it as " + std::string(savedAs) + '.';
     }
     return {text_.get(), textSize_};
 }

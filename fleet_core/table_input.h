@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audience.h"
+
 #include <iconv.h>
 
 #include <functional>
@@ -27,6 +29,8 @@ public:
     std::optional<std::string> decodeFrom(std::string_view encoding);
     // Before the first read: the text is a mission script, which the messages call it.
     void holdsScript() { holdsScript_ = true; }
+    // Before the first read: who reads what is said of its encoding.
+    void addressTo(Audience audience) { audience_ = audience; }
 
     // The next piece of text, valid until the next call; empty at the end or
     // after a failure.
@@ -61,6 +65,7 @@ private:
     bool started_ = false;
     bool ended_ = false;
     bool holdsScript_ = false;
+    Audience audience_ = Audience::commandLine;
     std::optional<std::string> failure_;
 };
 

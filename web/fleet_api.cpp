@@ -15,7 +15,7 @@
 namespace valdrek::web {
 namespace {
 
-fleet::FleetSession session;
+fleet::FleetSession session(fleet::Audience::page);
 std::string input;
 std::string json;
 std::string text;
@@ -38,7 +38,7 @@ void writeCells(JsonWriter& out, const std::vector<std::string>& cells)
 }
 
 // {"splice": [at, removed, [rows inserted]], "header"?, "rowNumbers"? | "firstRow",
-//  "messages", "status", "lines", "stale", "undo", "redo", "changedRow"}
+//  "messages", "status", "lines", "stale", "undo", "redo", "notUtf8", "changedRow"}
 const Text* answer()
 {
     const fleet::RowSplice& splice = session.lastChange();
@@ -92,6 +92,8 @@ const Text* answer()
     out.boolean(session.canUndo());
     out.key("redo");
     out.boolean(session.canRedo());
+    out.key("notUtf8");
+    out.boolean(session.openedNotUtf8());
     out.key("changedRow");
     out.number(splice.inserted > 0 ? static_cast<int>(splice.at) : -1);
     out.close('}');

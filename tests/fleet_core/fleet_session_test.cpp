@@ -302,5 +302,26 @@ TEST(FleetSession, ADuplicatedRowGetsASceneNameNoShipHas)
     EXPECT_EQ(session.lastChange().inserted, 3U);
 }
 
+// The page names its own chooser where the program names its option.
+TEST(FleetSession, ThePagesMessagesNameItsEncodingChooser)
+{
+    struct Case {
+        const char* encoding;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "valdrek-batch: fleet.csv:2: sceneName: error: \"Caf\\xe9\": The cell is not UTF-8 text: pick the "
+             "table's encoding under Encoding, e.g. windows-1252, or save it as \"CSV UTF-8\".\n"},
+        {"ASCII", "valdrek-batch: fleet.csv:2: error: The table is not ASCII text from here on: pick its encoding "
+                  "under Encoding, or save it as \"CSV UTF-8\".\n"},
+    };
+    for (const Case& c : cases) {
+        FleetSession session(Audience::page);
+        session.open("sceneName\r\nCaf\xe9\r\n", "fleet.csv", {c.encoding, std::nullopt});
+        EXPECT_EQ(messageLines(session.outcome()), c.message);
+        EXPECT_EQ(session.openedNotUtf8(), !*c.encoding);
+    }
+}
+
 } // namespace
 } // namespace valdrek::fleet::test

@@ -135,8 +135,14 @@ class FleetPageTest(unittest.TestCase):
     def test_a_chooser_reads_the_open_file_again(self):
         page = self.page
         page.open_by_input(self.data / "windows-1252.csv")
-        self.assertIn("error", page.messages()[0])
-        page.until_opened(lambda: page.choose("fleetEncoding", "windows-1252"))
+        # In the page's words, with the encodings a spreadsheet on Windows writes one click away.
+        self.assertTrue(page.messages()[0].endswith(
+            ": error: \"Wavy\\x92s Tug\": The cell is not UTF-8 text: pick the table's encoding under Encoding, e.g. "
+            "windows-1252, or save it as \"CSV UTF-8\"."), page.messages()[0])
+        self.assertTrue(page.element("fleetEncodingOffer").is_displayed())
+        page.until_opened(lambda: page.click_button("windows-1252"))
+        self.assertEqual(page.element("fleetEncoding").get_attribute("value"), "windows-1252")
+        self.assertFalse(page.element("fleetEncodingOffer").is_displayed())
         self.assert_as_batch("windows-1252.csv", ["--encoding", "windows-1252"], "read again")
         # Any name may be typed; one the browser does not know gets the batch's own message.
         page.until_opened(lambda: page.choose("fleetEncoding", "no-such-encoding"))

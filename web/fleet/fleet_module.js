@@ -74,6 +74,8 @@ async function openFleetModule() {
             stale: json.stale,
             undo: json.undo,
             redo: json.redo,
+            // The bytes opened are not UTF-8 and no encoding was named.
+            notUtf8: json.notUtf8,
             changedRow: json.changedRow,
         };
     };

@@ -192,6 +192,15 @@ class FleetPage {
         for (const name of Object.keys(kRowOperations)) {
             click(`fleet-${name}`, () => this.rowOperation(name));
         }
+        // One click reads the file again in the encoding picked, as the Encoding chooser does.
+        const readAs = (encoding) => {
+            byId("fleetEncoding").value = encoding;
+            byId("fleetEncoding").dispatchEvent(new Event("change"));
+        };
+        click("fleetReadAs", () => readAs("windows-1252"));
+        byId("fleetReadAsOther").addEventListener("change", (event) => {
+            if (event.target.value) readAs(event.target.value);
+        });
         click("fleetRestoreYes", () => this.restoreKept());
         click("fleetRestoreNo", () => this.discardKept());
     }
@@ -258,8 +267,8 @@ class FleetPage {
     }
 
     openNow(bytes, name, options) {
-        this.showOpened(this.fleet.open(bytes, name, options), name);
         this.opened = { bytes, name };
+        this.showOpened(this.fleet.open(bytes, name, options), name);
         // Kept with the fleet, so that a fleet restored is still its mission's.
         this.missionSource = this.mission ? { bytes, name, encoding: options.encoding } : null;
         this.keep();
@@ -444,6 +453,11 @@ class FleetPage {
         // Nothing out of date is copied or saved.
         const noScript = !answer.lines || answer.stale;
         byId("fleetCopyAll").disabled = byId("fleetSaveScript").disabled = noScript;
+        // Offered, never guessed: the file stays read as UTF-8 until an encoding is picked.
+        if (answer.notUtf8 !== undefined) {
+            byId("fleetEncodingOffer").hidden = !answer.notUtf8 || !this.opened;
+            byId("fleetReadAsOther").value = "";
+        }
         byId("fleetUndo").disabled = !answer.undo;
         byId("fleetRedo").disabled = !answer.redo;
         this.showStale(answer);
