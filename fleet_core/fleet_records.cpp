@@ -71,6 +71,14 @@ void FleetRecords::assign(
     enterAll();
     lines_ = lines;
     failure_ = std::move(failure);
+    readRows_ = order_.size();
+}
+
+void FleetRecords::assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines,
+    CsvFailure failure, std::size_t readRows)
+{
+    assign(std::move(header), std::move(rows), lines, std::move(failure));
+    readRows_ = readRows;
 }
 
 void FleetRecords::setHeader(std::vector<std::string> header)
@@ -241,6 +249,8 @@ void FleetRecords::writeMessages(Messages& messages) const
     const std::optional<std::size_t> lastNonBlank = lastNonBlankRow();
     for (auto at = notable_.begin(); (at = std::find(at, notable_.end(), 1)) != notable_.end(); ++at) {
         const auto row = static_cast<std::size_t>(at - notable_.begin());
+        if (failure_ && row >= readRows_)
+            break;
         const RowId id = order_[row];
         const Record& record = records_[id];
         const std::size_t line = lineOf(row);
@@ -451,7 +461,7 @@ void FleetRecords::orderRegistrations()
 
 std::optional<std::size_t> FleetRecords::lastNonBlankRow() const
 {
-    for (std::size_t row = order_.size(); row-- > 0;) {
+    for (std::size_t row = failure_ ? readRows_ : order_.size(); row-- > 0;) {
         if (records_[order_[row]].kind != RowKind::blank)
             return row;
     }

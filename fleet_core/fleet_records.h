@@ -44,6 +44,11 @@ public:
     // last row, which the messages say until the next change.
     void assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines,
         std::optional<CsvFailure> failure = std::nullopt);
+    // The same, where the rows from `readRows` on are what followed the
+    // failure, cut as they could be: the messages leave them out, as the
+    // batch does, until the next change.
+    void assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines, CsvFailure failure,
+        std::size_t readRows);
 
     const std::vector<std::string>& header() const { return header_; }
     std::size_t size() const { return order_.size(); }
@@ -146,6 +151,7 @@ private:
     std::optional<FleetForm> form_; // none when the header cannot be read
     std::vector<HeldMessage> headerMessages_;
     std::optional<CsvFailure> failure_;
+    std::size_t readRows_ = 0; // while failure_ holds: the rows read before it
     TableLines lines_;
 
     std::vector<Record> records_; // by RowId

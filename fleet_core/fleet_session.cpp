@@ -184,7 +184,42 @@ void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
         for (const std::string& cell : header)
             lines.firstRow += countLineBreaks(cell);
     }
-    records_.assign(std::move(header), std::move(rows), lines, reader.failure());
+    if (!hasHeader || !reader.failure()) {
+        records_.assign(std::move(header), std::move(rows), lines, reader.failure());
+        return;
+    }
+    // What could not be read stays, cut at the separator alone, to be mended in the grid.
+    const std::size_t readRows = rows.size();
+    appendRawRows(text, options, reader.failure()->row, rows);
+    records_.assign(std::move(header), std::move(rows), lines, *reader.failure(), readRows);
+}
+
+void FleetSession::appendRawRows(
+    std::string_view bytes, const OpenOptions& options, std::size_t fromLine, std::vector<TableRow>& rows) const
+{
+    Messages none([](const HeldMessage&) {});
+    const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, audience_, none);
+    std::string text;
+    for (std::string_view piece = input->read(); !piece.empty(); piece = input->read())
+        text += piece;
+    const char separator = separatorChoice(options.separator)(text);
+    std::size_t line = 1;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+        if (line >= fromLine) {
+            TableRow cells;
+            for (std::size_t cell = begin;;) {
+                const std::size_t cellEnd = std::min(text.find(separator, cell), end);
+                cells.emplace_back(text, cell, cellEnd - cell);
+                if (cellEnd == end)
+                    break;
+                cell = cellEnd + 1;
+            }
+            rows.push_back(std::move(cells));
+        }
+        begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        ++line;
+    }
 }
 
 void FleetSession::setCell(std::size_t row, std::size_t column, std::string text)

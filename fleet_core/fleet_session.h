@@ -124,6 +124,9 @@ private:
     enum class Step { edit, undo, redo };
 
     void takeTable(std::string_view text, const OpenOptions& options);
+    // The lines of the table from `fromLine` on, each a row of its text cut at the separator.
+    void appendRawRows(
+        std::string_view bytes, const OpenOptions& options, std::size_t fromLine, std::vector<TableRow>& rows) const;
     void edit(std::vector<FleetChange> changes);
     // After the history moved: what is shown follows.
     void stepped(const RowSplice& splice, Step step, bool hadErrors);

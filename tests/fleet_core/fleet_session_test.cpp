@@ -323,5 +323,22 @@ TEST(FleetSession, ThePagesMessagesNameItsEncodingChooser)
     }
 }
 
+// Nothing of a table is dropped for a fault the author can mend in the grid.
+TEST(FleetSession, ATableThatDoesNotParseOpensAsRawRowsToMend)
+{
+    FleetSession session;
+    session.open("sceneName,shipName\r\nA,x\"y\r\nB,ok\r\nC,\"open\r\nD,fine\r\n", "bad.csv", {});
+    EXPECT_EQ(messageLines(session.outcome()),
+        "valdrek-batch: bad.csv:2: error: Malformed CSV: a quote inside an unquoted cell, or text after a closing "
+        "quote: a quote in a cell is written as two quotes, in a quoted cell.\n");
+    EXPECT_EQ(session.outcome().messages.front().row, 0);
+    ASSERT_EQ(session.rowCount(), 4U);
+    EXPECT_EQ(session.row(0), (TableRow{"A", "x\"y"}));
+    EXPECT_EQ(session.row(2), (TableRow{"C", "\"open"}));
+    session.setCell(2, 1, "open");
+    EXPECT_EQ(session.outcome().status, 0);
+    EXPECT_EQ(session.tableText(), "\xEF\xBB\xBFsceneName,shipName\r\nA,\"x\"\"y\"\r\nB,ok\r\nC,open\r\nD,fine\r\n");
+}
+
 } // namespace
 } // namespace valdrek::fleet::test

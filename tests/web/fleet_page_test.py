@@ -89,8 +89,15 @@ class FleetPageTest(unittest.TestCase):
         path.write_bytes(data.encode("utf-8") if isinstance(data, str) else data)
         return path
 
+    # The page's messages are the program's, but for the advice naming its own controls.
+    ADVICE = [("name the table's encoding, e.g. --encoding windows-1252",
+               "pick the table's encoding under Encoding, e.g. windows-1252"),
+              ("name its encoding with --encoding", "pick its encoding under Encoding")]
+
     def assert_as_batch(self, name, options, how):
         status, script, messages = self.batch.run(self.data, name, *options)
+        for program, page in self.ADVICE:
+            messages = [message.replace(program, page) for message in messages]
         self.assertEqual(self.page.messages(), messages, how)
         if status == 0:
             self.assertEqual(self.page.copy_all().encode("utf-8"), script, how)
