@@ -20,24 +20,6 @@ constexpr std::string_view kCrLf = "\r\n";
 
 std::string_view firstWord(std::string_view line) { return line.substr(0, line.find(' ')); }
 
-// The UTF-8 text cut as the script reader cuts it: at LF, CR LF or a lone CR.
-std::vector<std::string_view> textLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\r' && text[at] != '\n')
-            continue;
-        lines.push_back(text.substr(begin, at - begin));
-        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            ++at;
-        begin = at + 1;
-    }
-    if (begin < text.size())
-        lines.push_back(text.substr(begin));
-    return lines;
-}
-
 // The text with its CR LF line breaks written as `lineBreak`.
 std::string withLineBreaks(std::string_view text, std::string_view lineBreak)
 {
@@ -106,7 +88,8 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
         for (const Line& line : mission.lines_)
             readLines.push_back(line.text);
     } else {
-        readLines = textLines(text);
+        for (const EncodedLine& line : encodedLines(text, {}))
+            readLines.push_back(line.text);
     }
     if (readLines.size() != mission.lines_.size()) {
         messages.error(MessageKind::file, {},
