@@ -43,18 +43,27 @@ MapShip Fleet::operator[](std::size_t index) const
     }
     return {
         .row = record.row,
-        .sceneName = own[sceneName],
-        .shipName = own[shipName],
+        .sceneName = own[sceneNameText],
+        .shipName = own[shipNameText],
         .shipType = repeated_.text(record.shipType),
         .allegiance = repeated_.text(record.allegiance),
-        .coordX = own[coordX],
-        .coordY = own[coordY],
-        .coordZ = own[coordZ],
+        .coordX = own[coordXText],
+        .coordY = own[coordYText],
+        .coordZ = own[coordZText],
         .order = repeated_.text(record.order),
-        .targetName = own[targetName],
+        .targetName = own[targetNameText],
         .playerShip = record.playerShip,
         .hulk = record.hulk,
     };
+}
+
+std::string_view Fleet::ownText(std::size_t index, OwnText which) const
+{
+    const Record& record = records_[index];
+    std::size_t at = record.start;
+    for (int i = 0; i < which; ++i)
+        at += record.lengths[i];
+    return std::string_view(ownTexts_).substr(at, record.lengths[which]);
 }
 
 } // namespace valdrek::fleet_map

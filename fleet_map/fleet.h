@@ -21,6 +21,12 @@ public:
     std::size_t size() const { return records_.size(); }
     // Views into the fleet, valid until the next add().
     MapShip operator[](std::size_t index) const;
+    // The same as operator[]'s, each without the rest, for passes over the
+    // whole fleet that need one or two of them.
+    std::string_view sceneName(std::size_t index) const { return ownText(index, sceneNameText); }
+    std::string_view targetName(std::size_t index) const { return ownText(index, targetNameText); }
+    bool hasOrder(std::size_t index) const { return !repeated_.text(records_[index].order).empty(); }
+    bool playerShip(std::size_t index) const { return records_[index].playerShip; }
 
     // Allegiances numbered in order of first appearance, for grouping ships by them.
     std::uint32_t allegianceId(std::size_t index) const { return records_[index].allegiance; }
@@ -39,7 +45,7 @@ private:
         std::unordered_map<std::string_view, std::uint32_t> ids_;
     };
 
-    enum OwnText { sceneName, shipName, coordX, coordY, coordZ, targetName, ownTextCount };
+    enum OwnText { sceneNameText, shipNameText, coordXText, coordYText, coordZText, targetNameText, ownTextCount };
 
     struct Record {
         std::uint64_t start; // of the ship's own texts in ownTexts_, one after the other
@@ -51,6 +57,8 @@ private:
         bool playerShip;
         bool hulk;
     };
+
+    std::string_view ownText(std::size_t index, OwnText which) const;
 
     std::string ownTexts_;
     std::vector<Record> records_;

@@ -1,5 +1,6 @@
 #include "fleet_map.h"
 
+#include "label_font.h"
 #include "label_layout.h"
 #include "map_axes.h"
 #include "map_style.h"
@@ -25,10 +26,8 @@ constexpr int kWidth = kLeft + 3 * kPlot + 2 * kGap + 80;
 constexpr int kLegendTop = kPlotBottom + 240;
 constexpr int kLine = 42;
 constexpr double kPixelsPerUnit = 0.4;
-constexpr int kMarkRadius = 14; // arrows start and stop this far from a mark's centre
+constexpr int kMarkRadius = 14; // no mark reaches further from its centre; arrows start and stop this far
 constexpr int kRingRadius = 24; // of the player's ship's ring
-constexpr int kCells = 50; // the density shade's cells along a plot's side
-constexpr int kShadeLevels = 8;
 constexpr int kGridParts = 8; // at most this many grid steps across a plot
 
 struct View {
@@ -59,7 +58,7 @@ constexpr std::string_view kStyle = "text{font-size:26px;fill:#222}"
                                     "#orders .far{stroke-dasharray:8 5}"
                                     "#ships path{stroke-linejoin:round}"
                                     "#ships .h{fill:none;stroke:#555;stroke-width:4}"
-                                    ".label{font-size:22px}.far{fill:#333;font-style:italic}";
+                                    ".far{fill:#333;font-style:italic}";
 
 constexpr std::string_view kDescription
     = "Three views of one fleet at one scale, in metres. Each path in g#ships draws one placed ship: its subpaths, "
@@ -70,6 +69,7 @@ constexpr std::string_view kDescription
 struct Point {
     int x;
     int y;
+    bool operator==(const Point&) const = default;
 };
 
 // The metres shown: one window per axis, all of the same length, so one
@@ -147,21 +147,20 @@ public:
         , scale_(scaleFor(placement_))
         , out_(sink)
         , rowWord_(rowWord)
-        , labelled_(placement_.placedCount() <= kLabelledShips)
     {
     }
 
     void write()
     {
         layOutLegend();
+        layOutNames();
         header();
         for (const View& view : kViews)
             viewFurniture(view);
         rings();
         orders();
         ships();
-        if (labelled_)
-            labels();
+        names();
         legend();
         unplaced();
         out_ << "</svg>\n";
@@ -175,6 +174,14 @@ private:
         const Point offset = shareOffset(placement_.sharing(ship), placement_.shareIndex(ship));
         return {view.left + scale_.across(view.horizontal, along(p, view.horizontal)) + offset.x,
             kPlotBottom - scale_.across(view.vertical, along(p, view.vertical)) + offset.y};
+    }
+
+    // The centre of the place a ship shares with others.
+    Point sharedPlace(std::size_t ship, const View& view) const
+    {
+        const Point m = mark(ship, view);
+        const Point offset = shareOffset(placement_.sharing(ship), placement_.shareIndex(ship));
+        return {m.x - offset.x, m.y - offset.y};
     }
 
     std::size_t unplacedCount() const { return fleet_.size() - placement_.placedCount(); }
@@ -237,21 +244,17 @@ private:
              << kStyle;
         for (const AllegianceStyle& style : kAllegianceStyles)
             out_ << '.' << style.cssClass << " path{" << style.css << '}';
-        for (int level = 1; level <= kShadeLevels; ++level) {
-            const int hundredths = 3 + 5 * level;
-            out_ << ".d" << level << "{fill:#000;fill-opacity:0." << (hundredths < 10 ? "0" : "") << hundredths << '}';
-        }
+        // Written as they were measured, letter by letter: a kerned pair or a ligature may be wider.
+        out_ << "#labels text{font-size:" << kLabelFontSize << "px;font-kerning:none;font-variant-ligatures:none}";
         out_ << "</style>\n<rect width=\"100%\" height=\"100%\" fill=\"#f4f4f4\"/>\n";
     }
 
-    // The frame, grid, axes and scale bar of one view, and the shade under its marks.
+    // The frame, grid, axes and scale bar of one view.
     void viewFurniture(const View& view)
     {
         out_ << "<g class=\"view\" data-view=\"" << view.name << "\">\n<text class=\"heading\" x=\"" << view.left
              << "\" y=\"" << kTop - 28 << "\">" << view.heading << " view</text>\n<rect class=\"frame\" x=\""
              << view.left << "\" y=\"" << kTop << "\" width=\"" << kPlot << "\" height=\"" << kPlot << "\"/>\n";
-        if (!labelled_)
-            shade(view);
         gridLines(view);
         axisNames(view);
         scaleBar(view);
@@ -306,54 +309,19 @@ private:
              << "\">scale: " << metresText(scale_.step, scale_.step) << " m</text>\n";
     }
 
-    // How many ships stand in each part of the view, in a few shades.
-    void shade(const View& view)
-    {
-        std::vector<std::uint32_t> cells(kCells * kCells);
-        for (std::size_t i = 0; i < fleet_.size(); ++i) {
-            if (!placement_.placed(i))
-                continue;
-            const Point p = mark(i, view);
-            const int column = std::clamp((p.x - view.left) * kCells / kPlot, 0, kCells - 1);
-            const int row = std::clamp((p.y - kTop) * kCells / kPlot, 0, kCells - 1);
-            ++cells[row * kCells + column];
-        }
-        const std::uint32_t most = *std::max_element(cells.begin(), cells.end());
-        const auto level = [most](std::uint32_t count) {
-            if (most <= 1)
-                return 1;
-            return 1 + static_cast<int>((kShadeLevels - 1) * std::log(count) / std::log(most));
-        };
-        constexpr int kSide = kPlot / kCells;
-        for (int shadeLevel = 1; shadeLevel <= kShadeLevels; ++shadeLevel) {
-            bool open = false;
-            for (int cell = 0; cell < kCells * kCells; ++cell) {
-                if (cells[cell] == 0 || level(cells[cell]) != shadeLevel)
-                    continue;
-                if (!open)
-                    out_ << "<path class=\"d" << shadeLevel << "\" d=\"";
-                open = true;
-                out_ << 'M' << view.left + cell % kCells * kSide << ' ' << kTop + cell / kCells * kSide << 'h' << kSide
-                     << 'v' << kSide << 'h' << -kSide << 'z';
-            }
-            if (open)
-                out_ << "\"/>\n";
-        }
-    }
-
     static void circle(SvgText& out, Point centre, int radius)
     {
         out << 'M' << centre.x - radius << ' ' << centre.y << 'a' << radius << ' ' << radius << " 0 1 0 " << 2 * radius
             << " 0a" << radius << ' ' << radius << " 0 1 0 " << -2 * radius << " 0";
     }
 
-    // The player's ship ringed; while names are shown, each shared place circled as well.
+    // The player's ship ringed, and each place ships share where their names are written.
     void rings()
     {
         out_ << "<g id=\"rings\">\n";
         bool open = false;
         for (std::size_t i = 0; i < fleet_.size(); ++i) {
-            if (!placement_.placed(i) || !fleet_[i].playerShip)
+            if (!placement_.placed(i) || !fleet_.playerShip(i))
                 continue;
             if (!open)
                 out_ << "<path class=\"ring\" d=\"";
@@ -363,16 +331,11 @@ private:
         }
         if (open)
             out_ << "\"/>\n";
-        if (labelled_ && placement_.sharedPlaces() > 0) {
+        if (std::any_of(rings_.begin(), rings_.end(), [](const auto& view) { return !view.empty(); })) {
             out_ << "<path class=\"shared\" d=\"";
-            for (std::size_t i = 0; i < fleet_.size(); ++i) {
-                if (!placement_.placed(i) || placement_.sharing(i) == 1 || placement_.shareIndex(i) != 0)
-                    continue;
-                const Point offset = shareOffset(placement_.sharing(i), 0);
-                for (const View& view : kViews) {
-                    const Point m = mark(i, view);
-                    circle(out_, {m.x - offset.x, m.y - offset.y}, sharedRingRadius(placement_.sharing(i)));
-                }
+            for (const std::vector<SharedRing>& view : rings_) {
+                for (const SharedRing& ring : view)
+                    circle(out_, ring.centre, ring.radius);
             }
             out_ << "\"/>\n";
         }
@@ -417,9 +380,9 @@ private:
     {
         out_ << "<g id=\"orders\" data-view=\"xy xz yz\">\n";
         for (std::size_t i = 0; i < fleet_.size(); ++i) {
-            const MapShip ship = fleet_[i];
-            if (!placement_.placed(i) || ship.order.empty())
+            if (!placement_.placed(i) || !fleet_.hasOrder(i))
                 continue;
+            const MapShip ship = fleet_[i];
             const bool reaches = reachesTarget(i);
             out_ << "<path data-ship=\"" << Escaped{ship.sceneName} << "\" data-target=\"" << Escaped{ship.targetName}
                  << (reaches ? "\"" : "\" class=\"far\"") << " d=\"";
@@ -497,47 +460,103 @@ private:
         out_ << "</title></path>\n";
     }
 
-    // How far a ship's mark, or its ring, reaches from its centre.
-    int reach(std::size_t ship) const { return fleet_[ship].playerShip ? kRingRadius + 2 : kMarkRadius - 1; }
+    // How far a ship's mark, or the player's ring around it, reaches from its centre.
+    int markReach(std::size_t ship) const { return fleet_.playerShip(ship) ? kRingRadius + 2 : kMarkRadius; }
 
-    // The names of targets outside the fleet at their short arrows' tips, then the ships' names around them.
-    void labels()
+    bool hasFarTarget(std::size_t ship) const { return fleet_.hasOrder(ship) && !reachesTarget(ship); }
+
+    // Where each name goes, before anything is written: a ring goes only where names are written beside it.
+    // Marks, rings and short arrows are blocked first; then the names of targets outside the fleet are
+    // written at their short arrows' tips where they are free; then the ships' names, in the order of the
+    // rows, beside their marks or beside the ring of the place they share.
+    void layOutNames()
     {
-        out_ << "<g id=\"labels\" class=\"label\">\n";
-        for (const View& view : kViews) {
-            LabelLayout layout({view.left, kTop, view.left + kPlot, kPlotBottom});
+        LabelLayout layout(plotOf(kViews[0]));
+        std::vector<Point> marks(fleet_.size());
+        for (std::size_t v = 0; v < kViews.size(); ++v) {
+            const View& view = kViews[v];
+            layout.restart(plotOf(view));
             for (std::size_t i = 0; i < fleet_.size(); ++i) {
                 if (!placement_.placed(i))
                     continue;
-                const Point m = mark(i, view);
-                layout.blockMark(m.x, m.y, reach(i));
-                const MapShip ship = fleet_[i];
-                if (ship.order.empty() || reachesTarget(i))
+                const Point m = marks[i] = mark(i, view);
+                layout.blockMark(m.x, m.y, markReach(i));
+                if (placement_.sharing(i) > 1 && placement_.shareIndex(i) == 0) {
+                    const Point centre = sharedPlace(i, view);
+                    layout.blockMark(centre.x, centre.y, sharedRingRadius(placement_.sharing(i)) + 1);
+                }
+                if (hasFarTarget(i))
+                    layout.block({m.x + 8, m.y - 42, m.x + 42, m.y - 8});
+            }
+            for (std::size_t i = 0; i < fleet_.size(); ++i) {
+                if (!placement_.placed(i) || !hasFarTarget(i))
                     continue;
-                layout.block(LabelLayout::textBox(m.x + 44, m.y - 40, ship.targetName, false));
-                out_ << "<text class=\"far\" x=\"" << m.x + 44 << "\" y=\"" << m.y - 40 << "\">"
-                     << Escaped{ship.targetName} << "</text>\n";
+                const Point m = marks[i];
+                const LabelSpot tip{m.x + 47, m.y - 40, Anchor::start}; // clear of the arrow's head
+                if (layout.claim(
+                        textBox(tip.x, tip.y, labelExtent(fleet_.targetName(i), LabelFace::italic), tip.anchor)))
+                    names_[v].push_back({static_cast<std::uint32_t>(i), tip, true});
+                else
+                    ++namesLeftOut_;
             }
             for (std::size_t i = 0; i < fleet_.size(); ++i) {
                 if (!placement_.placed(i))
                     continue;
-                const MapShip ship = fleet_[i];
-                const Point m = mark(i, view);
-                const LabelSpot spot = layout.place(m.x, m.y, reach(i), ship.sceneName);
-                out_ << "<text x=\"" << spot.x << "\" y=\"" << spot.y
-                     << (spot.endsAtX ? "\" text-anchor=\"end\">" : "\">") << Escaped{ship.sceneName} << "</text>\n";
+                const std::uint32_t sharing = placement_.sharing(i);
+                const Point anchor = sharing > 1 ? sharedPlace(i, view) : marks[i];
+                const int reach = sharing > 1 ? sharedRingRadius(sharing) + 1 : markReach(i);
+                // Where the view is crowded, the name is left out before it is measured.
+                const std::optional<LabelSpot> spot = layout.roomBeside(anchor.x, anchor.y, reach)
+                    ? layout.place(anchor.x, anchor.y, reach, labelExtent(fleet_.sceneName(i), LabelFace::upright))
+                    : std::nullopt;
+                if (!spot) {
+                    ++namesLeftOut_;
+                    continue;
+                }
+                names_[v].push_back({static_cast<std::uint32_t>(i), *spot, false});
+                const SharedRing ring{anchor, sharedRingRadius(sharing)};
+                if (sharing > 1 && std::find(rings_[v].begin(), rings_[v].end(), ring) == rings_[v].end())
+                    rings_[v].push_back(ring);
+            }
+        }
+    }
+
+    void names()
+    {
+        out_ << "<g id=\"labels\">\n";
+        for (const std::vector<PlacedName>& view : names_) {
+            for (const PlacedName& name : view) {
+                out_ << "<text" << (name.target ? " class=\"far\"" : "") << " x=\"" << name.spot.x << "\" y=\""
+                     << name.spot.y << '"' << anchorAttribute(name.spot.anchor) << '>'
+                     << Escaped{name.target ? fleet_.targetName(name.ship) : fleet_.sceneName(name.ship)}
+                     << "</text>\n";
             }
         }
         out_ << "</g>\n";
+    }
+
+    static Box plotOf(const View& view) { return {view.left, kTop, view.left + kPlot, kPlotBottom}; }
+
+    static std::string_view anchorAttribute(Anchor anchor)
+    {
+        switch (anchor) {
+        case Anchor::start:
+            break;
+        case Anchor::middle:
+            return " text-anchor=\"middle\"";
+        case Anchor::end:
+            return " text-anchor=\"end\"";
+        }
+        return {};
     }
 
     void legend()
     {
         const int top = kLegendTop;
         out_ << "<g id=\"legend\" data-ships=\"" << fleet_.size() << "\" data-placed=\"" << placement_.placedCount()
-             << "\" data-unplaced=\"" << unplacedCount() << "\">\n<text class=\"heading\" x=\"" << kLeft << "\" y=\""
-             << top - 50 << "\">Legend</text>\n<text x=\"" << kLeft << "\" y=\"" << top + 9
-             << "\">Allegiances:</text>\n";
+             << "\" data-unplaced=\"" << unplacedCount() << "\" data-names-left-out=\"" << namesLeftOut_
+             << "\">\n<text class=\"heading\" x=\"" << kLeft << "\" y=\"" << top - 50 << "\">Legend</text>\n<text x=\""
+             << kLeft << "\" y=\"" << top + 9 << "\">Allegiances:</text>\n";
         for (const LegendKey& key : keys_) {
             const int y = top + key.line * kLine;
             out_ << "<g class=\"" << key.style->cssClass << "\" data-key=\"" << Escaped{key.name} << "\" data-count=\""
@@ -551,10 +570,17 @@ private:
         out_ << "<text x=\"" << kLeft << "\" y=\"" << countsY << "\">" << fleet_.size()
              << (fleet_.size() == 1 ? " ship: " : " ships: ") << placement_.placedCount() << " placed, "
              << unplacedCount() << " cannot be placed" << (unplacedCount() > 0 ? " (listed below)" : "")
-             << (labelled_ ? "" : "; past " + std::to_string(kLabelledShips) + " ships the names give way to a shade")
-             << ".</text>\n<text x=\"" << kLeft << "\" y=\"" << countsY + kLine << "\">Bounds: ";
+             << namesLeftOutNote() << ".</text>\n<text x=\"" << kLeft << "\" y=\"" << countsY + kLine << "\">Bounds: ";
         bounds();
         out_ << "</text>\n</g>\n";
+    }
+
+    std::string namesLeftOutNote() const
+    {
+        if (namesLeftOut_ == 0)
+            return {};
+        return "; " + std::to_string(namesLeftOut_) + (namesLeftOut_ == 1 ? " name" : " names")
+            + " left out for lack of room";
     }
 
     void symbolLine(int y)
@@ -576,15 +602,10 @@ private:
         out_ << "<path class=\"arrow\" style=\"stroke-dasharray:8 5\" d=\"M" << x << ' ' << y + 10
              << "l30-30m-14 0h14v14\"/>\n";
         caption("target not in the fleet");
-        if (labelled_) {
-            out_ << "<path class=\"shared\" d=\"";
-            circle(out_, {x + 14, y}, 16);
-            out_ << "\"/>\n";
-            caption("ships sharing a place, drawn apart");
-        } else {
-            out_ << "<rect class=\"d5\" x=\"" << x << "\" y=\"" << y - 14 << "\" width=\"28\" height=\"28\"/>\n";
-            caption("many ships; ships sharing a place are drawn apart");
-        }
+        out_ << "<path class=\"shared\" d=\"";
+        circle(out_, {x + 14, y}, 16);
+        out_ << "\"/>\n";
+        caption("ships sharing a place, drawn apart");
     }
 
     void bounds()
@@ -642,7 +663,20 @@ private:
     Scale scale_;
     SvgText out_;
     std::string_view rowWord_;
-    bool labelled_;
+    // A name on a view: a ship's, or its target's at its short arrow.
+    struct PlacedName {
+        std::uint32_t ship;
+        LabelSpot spot;
+        bool target;
+    };
+    std::array<std::vector<PlacedName>, kViews.size()> names_;
+    struct SharedRing {
+        Point centre;
+        int radius;
+        bool operator==(const SharedRing&) const = default;
+    };
+    std::array<std::vector<SharedRing>, kViews.size()> rings_;
+    std::size_t namesLeftOut_ = 0;
     std::vector<LegendKey> keys_;
     int keyLines_ = 1;
 };

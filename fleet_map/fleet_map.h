@@ -8,14 +8,11 @@
 
 namespace valdrek::fleet_map {
 
-// Past this many placed ships the names give way to a shade of how many
-// ships stand in each part of a view; the marks stay.
-inline constexpr std::size_t kLabelledShips = 300;
-
 // Writes the picture of the fleet as one self-contained SVG document: three
 // views side by side (x-y, x-z, y-z) at one scale, a mark per ship in each,
-// an arrow per order with a target, a legend, and the ships that cannot be
-// placed. `rowWord` names what MapShip::row counts ("row", "line").
+// named where its name covers nothing, an arrow per order with a target, a
+// legend, and the ships that cannot be placed. `rowWord` names what
+// MapShip::row counts ("row", "line").
 //
 // Markup, for programs that read the map:
 //   g#ships[data-view="xy xz yz"] > g[data-allegiance] > path[data-ship][data-row]
@@ -24,7 +21,8 @@ inline constexpr std::size_t kLabelledShips = 300;
 //     class "p": the player's ship; "h": a hulk.
 //   g#orders[data-view="xy xz yz"] > path[data-ship][data-target], titled with the order,
 //     one subpath per view in the same way, from the ship towards its target.
-//   g#legend[data-ships][data-placed][data-unplaced] > g[data-key][data-count] per allegiance.
+//   g#legend[data-ships][data-placed][data-unplaced][data-names-left-out] > g[data-key][data-count]
+//     per allegiance; data-names-left-out counts the names, of ships and of targets, that found no room.
 //   g#unplaced > text[data-ship][data-row] per ship that cannot be placed.
 void writeFleetMap(const Fleet& fleet, const MapSink& sink, std::string_view rowWord = "row");
 

@@ -109,20 +109,20 @@ void Placement::findTargets(const Fleet& fleet)
 {
     std::unordered_map<std::string_view, std::uint32_t> firstNamed;
     for (std::size_t i = 0; i < fleet.size(); ++i) {
-        const std::string_view target = fleet[i].targetName;
+        const std::string_view target = fleet.targetName(i);
         if (!target.empty())
             firstNamed.emplace(target, kNone);
     }
     if (firstNamed.empty())
         return;
     for (std::size_t i = 0; i < fleet.size(); ++i) {
-        const auto found = firstNamed.find(fleet[i].sceneName);
+        const auto found = firstNamed.find(fleet.sceneName(i));
         if (found != firstNamed.end() && found->second == kNone)
             found->second = static_cast<std::uint32_t>(i);
     }
     targets_.assign(fleet.size(), kNone);
     for (std::size_t i = 0; i < fleet.size(); ++i) {
-        const std::string_view target = fleet[i].targetName;
+        const std::string_view target = fleet.targetName(i);
         if (!target.empty())
             targets_[i] = firstNamed.at(target);
     }

@@ -3,6 +3,7 @@ parser, every ship's marks checked against its coordinates, the arrows
 against the orders, the unplaced ships and the legend against the table.
 usage: map_test.py VALDREK_BATCH DATA_FOLDER"""
 
+import collections
 import itertools
 import math
 import pathlib
@@ -13,6 +14,8 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
+
+import font_metrics
 
 BATCH = None
 DATA = None
@@ -65,6 +68,7 @@ class Map:
         for group in ships:
             for path in group:
                 ship = {
+                    "name": path.get("data-ship"),
                     "allegiance": group.get("data-allegiance"),
                     "group class": group.get("class"),
                     "row": int(path.get("data-row")),
@@ -78,6 +82,18 @@ class Map:
         self.orders = [{"ship": p.get("data-ship"), "target": p.get("data-target"), "far": p.get("class") == "far",
                         "d": p.get("d"), "title": p.find(SVG + "title").text} for p in orders]
         self.legend = self.by_id("legend")
+        self.ship_marks = [(mark, group.get("class"), "h" in (path.get("class") or "").split())
+                           for group in ships for path in group for mark in marks(path.get("d"))]
+        labels = self.by_id("labels")
+        self.labels = [] if labels is None else [
+            {"text": t.text or "", "x": int(t.get("x")), "y": int(t.get("y")),
+             "anchor": t.get("text-anchor") or "start", "far": t.get("class") == "far"}
+            for t in labels.iter(SVG + "text")]
+        rings = self.by_id("rings")
+        # Each circle is drawn as two arcs from its leftmost point.
+        self.rings = [((int(x) + int(r), int(y)), int(r), p.get("class"))
+                      for p in rings.iter(SVG + "path") for x, y, r in re.findall(r"M(-?\d+) (-?\d+)a(\d+) ", p.get("d"))]
+        self.short_arrows = [start for o in orders if o.get("class") == "far" for start in marks(o.get("d"))]
         unplaced = self.by_id("unplaced")
         self.unplaced = [] if unplaced is None else [
             {"ship": t.get("data-ship"), "row": int(t.get("data-row")), "text": t.text}
@@ -94,11 +110,274 @@ class Map:
     def view_group(self, view):
         return self.root.find(f".//{SVG}g[@data-view='{view}']")
 
+    def plots(self):
+        """Each view's plot as (left, top, right, bottom), by view."""
+        plots = {}
+        for view in VIEWS:
+            frame = self.view_group(view).find(f"{SVG}rect[@class='frame']")
+            left, top = int(frame.get("x")), int(frame.get("y"))
+            plots[view] = (left, top, left + int(frame.get("width")), top + int(frame.get("height")))
+        return plots
+
+    def label_size(self):
+        """The names' font size, as the picture's style sets it, in the picture's units."""
+        style = self.root.find(SVG + "style").text
+        return int(re.search(r"#labels text\{font-size:(\d+)px", style).group(1))
+
 
 def draw(table, *args):
     result = run(["--map", "-", *args], table)
     assert result.returncode == 0, result.stderr.decode()
     return Map(result.stdout.decode())
+
+
+# How far each allegiance's mark inks from its centre (left, up, right, down):
+# the glyphs and strokes of map_style.h, the round and square ends of a
+# zero-length line included. A hulk's hollow mark has a stroke 4 wide.
+MARK_INK = {"a0": (10, 10, 10, 10), "a1": (8.5, 8.5, 8.5, 8.5), "a2": (11, 12, 11, 7), "a3": (12, 12, 12, 12),
+            "a4": (11, 7, 11, 12), "a5": (10, 10, 10, 10)}
+HULK_STROKE = 2
+RING_STROKE = {"ring": 1.5, "shared": 1}  # half the stroke's width
+ARROW_STROKE = 1.25
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def box_meets_ring(box, centre, radius, stroke):
+    """Whether a ring's stroke, a band around the circle, passes under the box."""
+    nearest = math.dist(centre, (min(max(centre[0], box[0]), box[2]), min(max(centre[1], box[1]), box[3])))
+    farthest = max(math.dist(centre, corner) for corner in itertools.product((box[0], box[2]), (box[1], box[3])))
+    return nearest <= radius + stroke and farthest >= radius - stroke
+
+
+def pairs_near(boxes, others=None, cell=80):
+    """The pairs of boxes, one of each list (or two of one), that share a cell of a coarse grid."""
+    grid = collections.defaultdict(list)
+    for i, box in enumerate(boxes if others is None else others):
+        for cx in range(int(box[0] // cell), int(box[2] // cell) + 1):
+            for cy in range(int(box[1] // cell), int(box[3] // cell) + 1):
+                grid[cx, cy].append(i)
+    seen = set()
+    for i, box in enumerate(boxes):
+        for cx in range(int(box[0] // cell), int(box[2] // cell) + 1):
+            for cy in range(int(box[1] // cell), int(box[3] // cell) + 1):
+                for j in grid[cx, cy]:
+                    pair = (i, j) if others is not None else (min(i, j), max(i, j))
+                    if (others is not None or i != j) and pair not in seen:
+                        seen.add(pair)
+                        yield pair
+
+
+def names_left_out(drawn):
+    """The count the legend gives, in its text and its data, checked to agree."""
+    counted = int(drawn.legend.get("data-names-left-out"))
+    text = " ".join(t.text or "" for t in drawn.legend.iter(SVG + "text"))
+    said = re.findall(r"; (\d+) names? left out for lack of room\.", text)
+    return counted, int(said[0]) if said else 0
+
+
+class NameRoom:
+    """What a map's names must keep clear of, and where each name stands,
+    measured with DejaVu Sans at the size the picture's style sets."""
+
+    def __init__(self, test, drawn):
+        self.test, self.drawn = test, drawn
+        self.assert_font()
+        size = drawn.label_size()
+        self.boxes = [font_metrics.ink_box(label["text"], label["x"], label["y"], label["anchor"], size, label["far"])
+                      for label in drawn.labels]
+
+    def assert_font(self):
+        self.test.assertEqual(self.drawn.root.get("font-family").split(",")[0], font_metrics.FAMILY)
+        for label in self.drawn.labels:
+            self.test.assertTrue(font_metrics.knows(label["text"], label["far"]), label["text"])
+
+    def mark_boxes(self):
+        for (x, y), allegiance, hulk in self.drawn.ship_marks:
+            left, up, right, down = (reach + (HULK_STROKE if hulk else 0) for reach in MARK_INK[allegiance])
+            yield x - left, y - up, x + right, y + down
+
+    def assert_nothing_covered(self):
+        labels, drawn = self.drawn.labels, self.drawn
+        for i, j in pairs_near(self.boxes):
+            self.test.assertFalse(overlap(self.boxes[i], self.boxes[j]), (labels[i], labels[j]))
+        marks = list(self.mark_boxes())
+        for i, j in pairs_near(self.boxes, marks):
+            self.test.assertFalse(overlap(self.boxes[i], marks[j]), (labels[i], marks[j]))
+        arrows = [(x - ARROW_STROKE, y - 30 - ARROW_STROKE, x + 30 + ARROW_STROKE, y + ARROW_STROKE)
+                  for x, y in drawn.short_arrows]
+        for i, j in pairs_near(self.boxes, arrows):
+            self.test.assertFalse(overlap(self.boxes[i], arrows[j]), (labels[i], "short arrow", arrows[j]))
+        rings = [(x - r, y - r, x + r, y + r) for (x, y), r, _ in drawn.rings]
+        for i, j in pairs_near(self.boxes, rings):
+            centre, radius, kind = drawn.rings[j]
+            self.test.assertFalse(box_meets_ring(self.boxes[i], centre, radius, RING_STROKE[kind]),
+                                  (labels[i], kind, centre, radius))
+        plots = drawn.plots().values()
+        for label, box in zip(labels, self.boxes):
+            self.test.assertTrue(any(p[0] <= box[0] and box[2] <= p[2] and p[1] <= box[1] and box[3] <= p[3]
+                                     for p in plots), label)
+
+    def assert_each_name_beside_its_mark(self):
+        """A ship's name stands at most a few units from the room around its mark, the player's ring or the
+        ring of the place it shares (a few units: the ink of a name starts inside its box); a target's name
+        at its short arrow's tip."""
+        near_enough = 3 + 10
+        places = collections.defaultdict(list)
+        for ship in self.drawn.ships.values():
+            for found in ship:
+                reach = 26 if "p" in found["class"] else 14
+                for mark in found["marks"].values():
+                    places[found["name"]].append((mark, reach, "drawn apart" in found["title"]))
+        shared = [(centre, radius) for centre, radius, kind in self.drawn.rings if kind == "shared"]
+        tips = [(x + 30, y - 30) for x, y in self.drawn.short_arrows]
+        for label, box in zip(self.drawn.labels, self.boxes):
+            def gap(point):
+                return max(box[0] - point[0], point[0] - box[2], box[1] - point[1], point[1] - box[3])
+            if label["far"]:
+                self.test.assertTrue(any(gap(tip) <= 12 for tip in tips), label)
+                continue
+            near = False
+            for mark, reach, sharing in places[label["text"]]:
+                if not sharing:
+                    near = near or gap(mark) <= reach + near_enough
+                else:
+                    near = near or any(math.dist(mark, centre) < radius and gap(centre) <= radius + 1 + near_enough
+                                       for centre, radius in shared)
+            self.test.assertTrue(near, label)
+
+
+def random_fleet(rng, ships):
+    """A fleet of any size: clusters, ships on one place, players, hulks, orders inside and outside it, and
+    names of letters DejaVu Sans draws, narrow and wide."""
+    letters = "iIl1jWMmw" + "abcdefghkmnopqrstuvxyz" + "ABCDEFGHKLNOPRSTUVXYZ" + "0123456789" + "\u00e9\u00df\u00c5\u0142\u00f1"
+    types = ["tug", "cruiser", "patcom", "corvette", "destroyer", "C-fighter", "S-fighter", "freighter"]
+    allegiances = ["Indie", "Navy", "Alliance", "COSA", "Neutral", "Pirates"]
+    spread = rng.choice([500, 5000, 50000])
+    clusters = [[rng.uniform(-spread, spread) for _ in range(3)] for _ in range(rng.randint(1, 6))]
+    names, lines = [], [HEADER]
+    for i in range(ships):
+        length = rng.choice([1, 3, 5, 8, 14])
+        name = "".join(rng.choice(letters) for _ in range(length))
+        if length > 4 and rng.random() < 0.2:
+            name = name[:2] + " " + name[3:]
+        names.append(name if rng.random() > 0.05 or not names else rng.choice(names))
+        if i > 0 and rng.random() < 0.08:
+            place = lines[-1].split(",")[4:7]
+        else:
+            centre = rng.choice(clusters)
+            place = [f"{c + rng.gauss(0, spread / rng.choice([3, 30])):.1f}" for c in centre]
+        player = int(rng.random() < 0.02)
+        hulk = int(not player and rng.random() < 0.1)
+        order, target = "", ""
+        if not player and not hulk and rng.random() < 0.3:
+            order = rng.choice(["Attack target", "Approach target", "Dock with target"])
+            target = rng.choice([rng.choice(names), "Base" + str(rng.randint(1, 9)), names[-1]])
+        lines.append(",".join([rng.choice(types), rng.choice(allegiances), names[-1], "", *place, str(player),
+                               str(hulk), "1" if order else "0", order, target]))
+    return "\n".join(lines) + "\n"
+
+
+class Names(unittest.TestCase):
+    def check(self, table):
+        drawn = draw(table)
+        room = NameRoom(self, drawn)
+        room.assert_nothing_covered()
+        room.assert_each_name_beside_its_mark()
+        placed = sum(len(found) for found in drawn.ships.values())
+        far = sum(1 for order in drawn.orders if order["far"])
+        counted, said = names_left_out(drawn)
+        self.assertEqual((counted, said), (3 * (placed + far) - len(drawn.labels),) * 2)
+        return drawn
+
+    def test_no_name_covers_another_or_a_mark_ring_or_arrow_in_random_fleets(self):
+        rng = random.Random(31)
+        for ships in (10, 40, 150, 300, 1000, 3000):
+            with self.subTest(ships=ships):
+                drawn = self.check(random_fleet(rng, ships))
+                self.assertGreater(len(drawn.labels), 0)
+
+    def test_every_name_of_a_fleet_standing_apart_finds_room(self):
+        apart = HEADER + """
+tug,Indie,Tug1,,10,-20,0,1,0,0,,
+cruiser,Navy,Hulk1,,0,500,0,0,1,1,Gun Platform,
+patcom,Navy,Pat1,,-100,0,250,0,0,1,Approach target,Base1
+corvette,Alliance,Cor1,,-100,0,250,0,0,1,Attack target,Hulk1
+destroyer,Pirates,Pir1,,300,300,-100,0,0,1,Attack target,Tug1
+"""
+        drawn = self.check(apart)
+        self.assertEqual(names_left_out(drawn), (0, 0))
+        # Five ships and Pat1's target outside the fleet, in each of three views.
+        self.assertEqual(len(drawn.labels), 3 * 6)
+        text = " ".join(t.text or "" for t in drawn.legend.iter(SVG + "text"))
+        self.assertNotIn("left out", text)
+
+    def test_names_of_ships_standing_close_do_not_cover_one_another(self):
+        # Four ships a few metres apart amid a fleet two kilometres wide: their marks nearly touch in every view.
+        close = HEADER + "".join(f"\ntug,Indie,Near{i},,{3 * (i % 2)},{3 * (i // 2)},0,0,0,0,,"
+                                 for i in range(4)) + "".join(f"\ntug,Navy,Away{i},,{i},{i},{i},0,0,0,,"
+                                                                for i in (-1000, 1000)) + "\n"
+        drawn = self.check(close)
+        self.assertEqual(names_left_out(drawn), (0, 0))
+
+    def test_a_name_is_not_squeezed_into_a_gap_narrower_than_it(self):
+        # Pairs of ships, each on its own row, the second right of the first by two units less than the width
+        # of their name: the first takes the place below right of its mark, the second must not. Two ships
+        # 892.857 m apart make the plot about one unit a metre (its window reaches 12 % past the fleet).
+        names = ["WWWWWWWW", "iiiiiiiiiiii", "mmmmmmmm", "0123456789", "\u00e9" * 10, "\u00df" * 9, "\u0142" * 10,
+                 "\u00c5" * 8, "AVATAR WAVE", "f" * 12]
+        size = 26
+        rows = [f"tug,Navy,Edge{i},,{x},400,0,0,0,0,," for i, x in enumerate((0, 892.857))]
+        for row, name in enumerate(names):
+            gap = font_metrics.advance(name, size) - 2
+            rows += [f"tug,Indie,{name},,100,{60 * row},0,0,0,0,,",
+                     f"tug,Indie,{name},,{100 + gap:.2f},{60 * row},0,0,0,0,,"]
+        drawn = self.check(HEADER + "\n" + "\n".join(rows) + "\n")
+        self.assertEqual(drawn.label_size(), size)
+        for name in names:
+            self.assertIn(name, [label["text"] for label in drawn.labels])
+
+    def test_a_crowd_leaves_names_out_and_says_how_many(self):
+        # Forty ships on a line a metre apart, far from two others: at most a few of the crowd's names fit.
+        crowd = HEADER + "".join(f"\ntug,Indie,Crowd{i},,{i},0,0,0,0,0,," for i in range(40)) + "".join(
+            f"\ntug,Navy,Away{i},,{i},{i},{i},0,0,0,," for i in (-2000, 2000)) + "\n"
+        drawn = self.check(crowd)
+        counted, _ = names_left_out(drawn)
+        self.assertGreater(counted, 3 * 30)
+        titles = [found["title"] for found in drawn.ships["Crowd17"]]
+        self.assertEqual(titles, ["Crowd17: tug, Indie, at 17, 0, 0 m"])
+        text = " ".join(t.text or "" for t in drawn.legend.iter(SVG + "text"))
+        self.assertIn(f"42 ships: 42 placed, 0 cannot be placed; {counted} names left out for lack of room.", text)
+
+    def test_a_shared_place_is_ringed_where_the_names_of_its_ships_are_written(self):
+        # Two ships share a place amid a crowd, a cube of ships 80 m apart where no name fits, and two share a
+        # place standing apart.
+        crowd = [f"\ntug,Indie,Crowd{x}{y}{z},,{80 * x},{80 * y},{80 * z},0,0,0,,"
+                 for x, y, z in itertools.product(range(8), repeat=3)]
+        table = HEADER + "".join(crowd) + "".join(
+            f"\ntug,Navy,{name},,{x},{x},{x},0,0,0,," for name, x in (("In1", 300), ("In2", 300), ("Out1", 1800),
+                                                                      ("Out2", 1800), ("Away", -1500))) + "\n"
+        drawn = self.check(table)
+        shared = [centre for centre, _, kind in drawn.rings if kind == "shared"]
+        self.assertEqual(len(shared), 3)
+        for view in VIEWS:
+            self.assertEqual(sum(math.dist(centre, drawn.ship("Out1")["marks"][view]) < 40 for centre in shared), 1)
+        self.assertEqual(sorted(label["text"] for label in drawn.labels if label["text"][:-1] in ("In", "Out")),
+                         ["Out1", "Out1", "Out1", "Out2", "Out2", "Out2"])
+
+
+class WidthTable(unittest.TestCase):
+    def test_the_maps_widths_are_dejavu_sans_advances(self):
+        # The wider of Book and Oblique where they differ, U+0020 to U+007E, then U+00A0 to U+017F.
+        source = (pathlib.Path(__file__).resolve().parents[2] / "fleet_map" / "label_font.cpp").read_text()
+        for table, first, last in (("kAsciiAdvances", 0x20, 0x7E), ("kLatinAdvances", 0xA0, 0x17F)):
+            numbers = re.search(table + r"\{([^}]*)\}", source).group(1)
+            widths = [int(n) for n in re.findall(r"\d+", numbers)]
+            expected = [max(font_metrics.font(italic).advance(font_metrics.font(italic).glyphs[code])
+                            for italic in (False, True)) for code in range(first, last + 1)]
+            self.assertEqual(widths, expected, table)
 
 
 class Marks(unittest.TestCase):
@@ -199,29 +478,6 @@ class Marks(unittest.TestCase):
         self.assertIsNotNone(self.map.root.find(f".//{SVG}path[@class='shared']"))
 
 
-    def test_names_of_ships_standing_close_do_not_cover_one_another(self):
-        # Four ships a few metres apart amid a fleet two kilometres wide: their marks nearly touch in every view.
-        close = HEADER + "".join(f"\ntug,Indie,Near{i},,{3 * (i % 2)},{3 * (i // 2)},0,0,0,0,,"
-                                 for i in range(4)) + "".join(f"\ntug,Navy,Away{i},,{i},{i},{i},0,0,0,,"
-                                                                for i in (-1000, 1000)) + "\n"
-        drawn = draw(close)
-        labels = list(drawn.by_id("labels").iter(SVG + "text"))
-        for view in VIEWS:
-            boxes = {}
-            for name, ships in drawn.ships.items():
-                centre = ships[0]["marks"][view]
-                label = next(t for t in labels if t.text == name and math.dist(
-                    (int(t.get("x")), int(t.get("y"))), centre) < 60)
-                x, y, width = int(label.get("x")), int(label.get("y")), 12 * len(name)  # 22-unit font
-                left = x - width if label.get("text-anchor") == "end" else x
-                boxes[name] = (left, y - 16, left + width, y + 4)
-                labels.remove(label)
-            for a, b in itertools.combinations(boxes, 2):
-                first, second = boxes[a], boxes[b]
-                apart = first[2] <= second[0] or second[2] <= first[0] or first[3] <= second[1] or second[3] <= first[1]
-                self.assertTrue(apart, f"{a} and {b} in the {view} view")
-
-
 class Orders(unittest.TestCase):
     def setUp(self):
         self.map = draw(FLEET)
@@ -274,22 +530,23 @@ class Lists(unittest.TestCase):
         counts = {key.get("data-key"): int(key.get("data-count")) for key in legend.findall(SVG + "g[@data-key]")}
         self.assertEqual(counts, {"Indie": 2, "Navy": 1, "Alliance": 1, "COSA": 0, "Neutral": 2, "Pirates": 1})
         text = " ".join(t.text or "" for t in legend.iter(SVG + "text"))
-        self.assertIn("9 ships: 7 placed, 2 cannot be placed (listed below).", text)
+        self.assertIn("9 ships: 7 placed, 2 cannot be placed (listed below); 4 names left out for lack of room.", text)
         self.assertIn("Bounds: x -100 to +1200 m, y -20 to 500 m, z -100 to 250 m", text)
         for name, count in counts.items():
             self.assertIn(f"{name} {count}", text)
 
 
 class LargeFleets(unittest.TestCase):
-    def test_past_a_few_hundred_ships_names_give_way_to_a_shade_and_marks_stay(self):
-        for ships, labelled in ((300, True), (301, False)):
+    def test_past_a_few_hundred_ships_marks_stay_and_names_are_drawn_where_they_fit(self):
+        for ships in (300, 301, 2000):
             table = "sceneName,coordX,coordY,coordZ\n" + "".join(
                 f"S{i},{i % 17 * 10},{i % 23 * 7},{i % 5}\n" for i in range(ships))
             drawn = draw(table)
             self.assertEqual(len(drawn.ships), ships)
-            self.assertEqual(drawn.by_id("labels") is not None, labelled)
+            self.assertGreater(len(drawn.labels), 0, ships)
+            NameRoom(self, drawn).assert_nothing_covered()
             shades = [p for p in drawn.root.iter(SVG + "path") if re.fullmatch(r"d\d", p.get("class") or "")]
-            self.assertEqual(bool(shades), not labelled)
+            self.assertEqual(shades, [])
 
 
 def random_text(rng):

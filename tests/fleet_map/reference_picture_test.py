@@ -1,10 +1,13 @@
 """The map of a small fleet as headless Chromium paints it, compared with the
-reference picture a person looked at before it was committed.
+reference picture a person looked at before it was committed; and the names
+of a map as wide as Chromium writes them, no wider than the map measured.
 usage: reference_picture_test.py VALDREK_BATCH TABLE REFERENCE_PNG OUTPUT_FOLDER
 With VALDREK_UPDATE_PICTURE=1 the picture is written to REFERENCE_PNG instead:
 look at it before committing it."""
 
 import base64
+import csv
+import io
 import os
 import pathlib
 import subprocess
@@ -14,6 +17,8 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "web"))
 from page_session import start_browser  # noqa: E402
+
+import font_metrics  # noqa: E402
 
 # A pixel differs when a channel moves by more than this; the picture differs
 # when more than this share of its pixels do (font hinting may move a few).
@@ -79,6 +84,41 @@ class ReferencePicture(unittest.TestCase):
         self.assertNotIn("size", result, f"size {result.get('size')}; see {output / 'reference-fleet-actual.png'}")
         self.assertLessEqual(result["differing"], result["pixels"] * DIFFERING_SHARE,
                              f"{result['differing']} pixels differ; see {output / 'reference-fleet-actual.png'}")
+
+
+# Names with every letter of Latin-1 and Latin Extended-A, the pairs DejaVu Sans kerns, digits and marks.
+NAMES = ["AVATAR", "To Yo LT", "WAVE", "fi fl ff", "0123456789", "Jj,.;:!?", "([{}])/\\|", "@#$%&*+=<>~^_"] + [
+    "".join(chr(c) for c in range(first, first + 16)) for first in range(0xA0, 0x180, 16)]
+NAME_LENGTHS = """
+return [...document.querySelectorAll('#labels text')].map((t) => [t.textContent, t.getAttribute('class') === 'far',
+    getComputedStyle(t).fontSize, t.getComputedTextLength()]);
+"""
+
+
+class NameWidths(unittest.TestCase):
+    def test_chromium_writes_each_name_no_wider_than_dejavu_sans_advances(self):
+        # One ship a map, named, and ordered to attack itself so that the name is written in italic as well.
+        output = pathlib.Path(OUTPUT)
+        output.mkdir(parents=True, exist_ok=True)
+        browser = start_browser()
+        try:
+            for number, name in enumerate(NAMES):
+                table = io.StringIO()
+                writer = csv.writer(table)
+                writer.writerow(["sceneName", "coordX", "coordY", "coordZ", "insertOrder", "order", "targetName"])
+                writer.writerow([name, 0, 0, 0, 1, "Attack target", name])
+                svg = output / f"name{number}.svg"
+                subprocess.run([BATCH, "--map", str(svg)], input=table.getvalue().encode(), check=True,
+                               capture_output=True)
+                browser.get(svg.resolve().as_uri())
+                lengths = browser.execute_script(NAME_LENGTHS)
+                self.assertEqual(sorted((text, far) for text, far, _, _ in lengths),
+                                 [(name, False)] * 3 + [(name, True)] * 3)
+                for text, far, size, length in lengths:
+                    self.assertEqual(size, "26px", text)
+                    self.assertLessEqual(length, font_metrics.advance(text, 26, far) + 0.05, (text, far))
+        finally:
+            browser.quit()
 
 
 if __name__ == "__main__":
