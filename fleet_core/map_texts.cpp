@@ -60,7 +60,7 @@ std::string shipTitle(const FleetRecords& records, const MapRows& rows, std::siz
     return title;
 }
 
-MapLegend mapLegend(const FleetRecords& records, const MapRows& rows)
+MapLegend mapLegend(const FleetRecords& records, const MapRows& rows, std::size_t namesLeftOut)
 {
     MapLegend legend;
     for (const catalogue::Allegiance& allegiance : catalogue::allegiances())
@@ -88,6 +88,14 @@ MapLegend mapLegend(const FleetRecords& records, const MapRows& rows)
             key = legend.keys.insert(legend.keys.end(), {allegiance, styleOf(allegiance), 0});
         ++key->count;
     }
+    legend.counts = std::to_string(legend.ships) + (legend.ships == 1 ? " ship: " : " ships: ")
+        + std::to_string(legend.placed) + " placed, " + std::to_string(legend.ships - legend.placed)
+        + " cannot be placed";
+    if (namesLeftOut > 0) {
+        legend.counts += "; " + std::to_string(namesLeftOut) + (namesLeftOut == 1 ? " name" : " names")
+            + " left out for lack of room";
+    }
+    legend.counts += '.';
     if (legend.placed == 0)
         return legend;
     for (int axis = 0; axis < 3; ++axis) {

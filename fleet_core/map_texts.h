@@ -17,8 +17,9 @@ std::string shipTitle(const FleetRecords& records, const MapRows& rows, std::siz
 
 // The page's map legend, as the exported map's: each allegiance with its
 // style and how many placed ships have it (the catalogue's always, in its
-// order, then any other text a placed ship has), the counts, and the bounds
-// of the fleet in metres as typed.
+// order, then any other text a placed ship has), the counts, with the names
+// of the views shown left out for lack of room, and the bounds of the fleet
+// in metres as typed.
 struct MapLegend {
     struct Key {
         std::string_view name;
@@ -28,8 +29,9 @@ struct MapLegend {
     std::vector<Key> keys;
     std::size_t ships = 0;
     std::size_t placed = 0;
+    std::string counts; // "300 ships: 290 placed, 10 cannot be placed; 12 names left out for lack of room."
     std::string bounds; // "x -20 to 10 m, y 0 to 500 m, z 0 to 250 m"; empty when no ship is placed
 };
-MapLegend mapLegend(const FleetRecords& records, const MapRows& rows);
+MapLegend mapLegend(const FleetRecords& records, const MapRows& rows, std::size_t namesLeftOut);
 
 } // namespace valdrek::fleet

@@ -43,7 +43,7 @@ ViewNames layOutViewNames(const FleetRecords& records, const MapRows& rows, cons
         inView.push_back(row);
     }
     const auto reachOf = [&](std::size_t row) {
-        return rows.flags()[row] & MapRows::kPlayerShip ? kMarkGeometry.ringRadius + 2 : kMarkGeometry.reach;
+        return rows.flags()[row] & MapRows::kPlayerShip ? kMapDrawing.ringRadius + 2 : kMapDrawing.reach;
     };
     const auto hasFarTarget
         = [&](std::size_t row) { return (rows.flags()[row] & MapRows::kOrdered) != 0 && !rows.reachesTarget(row); };
@@ -51,7 +51,7 @@ ViewNames layOutViewNames(const FleetRecords& records, const MapRows& rows, cons
         const Point m = marks[row];
         layout.blockMark(m.x, m.y, reachOf(row));
         if (hasFarTarget(row)) {
-            const fleet_map::Box& box = kMarkGeometry.shortArrowBox;
+            const fleet_map::Box& box = kMapDrawing.shortArrowBox;
             layout.block({m.x + box.left, m.y + box.top, m.x + box.right, m.y + box.bottom});
         }
     }
@@ -64,7 +64,7 @@ ViewNames layOutViewNames(const FleetRecords& records, const MapRows& rows, cons
             continue;
         const Point m = marks[row];
         const fleet_map::LabelSpot tip{
-            m.x + kMarkGeometry.farNameX, m.y + kMarkGeometry.farNameY, fleet_map::Anchor::start};
+            m.x + kMapDrawing.farNameX, m.y + kMapDrawing.farNameY, fleet_map::Anchor::start};
         const std::string_view name = rows.targetName(row);
         if (layout.claim(textBox(tip.x, tip.y, labelExtent(name, fleet_map::LabelFace::italic), tip.anchor)))
             add(row, tip, true, name);

@@ -3,6 +3,7 @@
 #include "arrangement.h"
 #include "fleet_records.h"
 #include "label_layout.h"
+#include "map_drawing.h"
 #include "map_rows.h"
 
 #include <cstddef>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace valdrek::fleet {
-
-// How the page's map draws a mark beside its name, in the label font's units
-// (fleet_map::kLabelFontSize to the font's size): as the exported map does.
-struct MarkGeometry {
-    int reach; // of a mark from its centre
-    int ringRadius; // of the player's ship's ring
-    std::string_view shortArrow; // path data from a mark's centre: an order whose target is not on the map
-    fleet_map::Box shortArrowBox; // the room it takes, from the mark's centre
-    int farNameX; // where the target's name of a short arrow starts, from the mark's centre
-    int farNameY; // its baseline
-};
-inline constexpr MarkGeometry kMarkGeometry{14, 24, "m10-10l30-30m-14 0h14v14", {8, -42, 42, -8}, 47, -40};
 
 // One view of the page's map: its plane, where a metre lands on the screen
 // and the view's size, in CSS pixels.

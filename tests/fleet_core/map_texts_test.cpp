@@ -36,16 +36,22 @@ TEST(MapTexts, TheLegendCountsPlacedShipsByAllegianceAndGivesTheBoundsAsTyped)
 {
     FleetSession session;
     session.open(kFleet, "fleet.csv", {});
-    const MapLegend legend = mapLegend(session.records(), session.mapRows());
+    const MapLegend legend = mapLegend(session.records(), session.mapRows(), 3);
     std::string keys;
     for (const MapLegend::Key& key : legend.keys)
         keys += std::string(key.name) + ' ' + std::to_string(key.style) + ' ' + std::to_string(key.count) + "; ";
     EXPECT_EQ(keys, "Indie 0 1; Navy 1 0; Alliance 2 0; COSA 3 0; Neutral 4 1; Pirates 5 2; ");
     EXPECT_EQ(legend.ships, 5U);
     EXPECT_EQ(legend.placed, 4U);
+    EXPECT_EQ(legend.counts, "5 ships: 4 placed, 1 cannot be placed; 3 names left out for lack of room.");
     EXPECT_EQ(legend.bounds, "x -3.5 to 10 m, y -20 to 500 m, z 0 to 2.50 m");
-    session.deleteRows(0, 5);
-    EXPECT_EQ(mapLegend(session.records(), session.mapRows()).bounds, "");
+    session.deleteRows(1, 5);
+    const MapLegend one = mapLegend(session.records(), session.mapRows(), 1);
+    EXPECT_EQ(one.counts, "1 ship: 1 placed, 0 cannot be placed; 1 name left out for lack of room.");
+    session.deleteRows(0, 1);
+    const MapLegend none = mapLegend(session.records(), session.mapRows(), 0);
+    EXPECT_EQ(none.counts, "0 ships: 0 placed, 0 cannot be placed.");
+    EXPECT_EQ(none.bounds, "");
 }
 
 } // namespace
