@@ -96,8 +96,10 @@ MapLegend mapLegend(const FleetRecords& records, const MapRows& rows, std::size_
             + " left out for lack of room";
     }
     legend.counts += '.';
-    if (legend.placed == 0)
+    if (legend.placed == 0) {
+        legend.bounds = "none, no ship can be placed";
         return legend;
+    }
     for (int axis = 0; axis < 3; ++axis) {
         const auto at = static_cast<std::size_t>(axis);
         legend.bounds += (axis == 0 ? "" : ", ") + std::string(kAxisNames[at]) + ' '

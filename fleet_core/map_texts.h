@@ -30,7 +30,7 @@ struct MapLegend {
     std::size_t ships = 0;
     std::size_t placed = 0;
     std::string counts; // "300 ships: 290 placed, 10 cannot be placed; 12 names left out for lack of room."
-    std::string bounds; // "x -20 to 10 m, y 0 to 500 m, z 0 to 250 m"; empty when no ship is placed
+    std::string bounds; // "x -20 to 10 m, y 0 to 500 m, z 0 to 250 m"
 };
 MapLegend mapLegend(const FleetRecords& records, const MapRows& rows, std::size_t namesLeftOut);
 

@@ -51,7 +51,7 @@ TEST(MapTexts, TheLegendCountsPlacedShipsByAllegianceAndGivesTheBoundsAsTyped)
     session.deleteRows(0, 1);
     const MapLegend none = mapLegend(session.records(), session.mapRows(), 0);
     EXPECT_EQ(none.counts, "0 ships: 0 placed, 0 cannot be placed.");
-    EXPECT_EQ(none.bounds, "");
+    EXPECT_EQ(none.bounds, "none, no ship can be placed");
 }
 
 } // namespace
