@@ -1,0 +1,206 @@
+// The two painters of a view's marks, its orders' arrows and the selected
+// ships' halos. Both draw a frame: {rows (the module's map rows), across and
+// up (their coordinates in the view's plane), k, x, y (the view's transform:
+// a metre is k pixels, 0 m at x, y), moved (a ship being dragged: {row, across,
+// up}, or null), width, height, selected (ranges of rows [first, last])}.
+
+// Whether the order of a placed ship is drawn to its target, or as a short arrow.
+function reachesTarget(rows, row) {
+    const target = rows.targets[row];
+    return target >= 0 && target !== row && (rows.flags[target] & kPlaced) !== 0;
+}
+
+// Where each placed ship stands on the screen, two numbers a row; null for the others.
+function placesOf(frame) {
+    const { rows, across, up, k, x, y, moved } = frame;
+    const places = new Float64Array(2 * rows.count).fill(NaN);
+    for (let row = 0; row < rows.count; ++row) {
+        if (!(rows.flags[row] & kPlaced)) continue;
+        places[2 * row] = x + k * across[row];
+        places[2 * row + 1] = y - k * up[row];
+    }
+    if (moved) {
+        places[2 * moved.row] = x + k * moved.across;
+        places[2 * moved.row + 1] = y - k * moved.up;
+    }
+    return places;
+}
+
+function forEachSelected(frame, visit) {
+    for (const [first, last] of frame.selected) {
+        for (let row = first; row <= Math.min(last, frame.rows.count - 1); ++row) visit(row);
+    }
+}
+
+// Each order as lines between screen points: visit(points) for an arrow to
+// its target (arrowPoints), far(x, y) for a short arrow at the ship.
+function forEachOrder(frame, places, look, arrow, far) {
+    const rows = frame.rows;
+    for (let row = 0; row < rows.count; ++row) {
+        if ((rows.flags[row] & (kPlaced | kOrdered)) !== (kPlaced | kOrdered)) continue;
+        const x = places[2 * row];
+        const y = places[2 * row + 1];
+        if (!reachesTarget(rows, row)) {
+            far(x, y);
+            continue;
+        }
+        const target = rows.targets[row];
+        const points = arrowPoints(look, x, y, places[2 * target], places[2 * target + 1]);
+        if (points) arrow(points);
+    }
+}
+
+// SVG elements, a group for each ship, which carries its row and sceneName.
+class SvgPainter {
+    constructor(layer, look) {
+        this.look = look;
+        this.arrows = svgElement("path", { class: "arrows" });
+        this.far = svgElement("path", { class: "far" });
+        this.halos = svgElement("g", { class: "halos" });
+        this.marks = svgElement("g", { class: "ships" });
+        layer.replaceChildren(this.halos, this.arrows, this.far, this.marks);
+        this.layer = layer;
+        this.groups = [];
+        this.farLines = polylinesOf(look.drawing.shortArrow);
+    }
+
+    // After the rows changed: a group for every placed ship.
+    rebuild(rows, nameOf) {
+        const groups = [];
+        for (let row = 0; row < rows.count; ++row) {
+            if (!(rows.flags[row] & kPlaced)) continue;
+            const group = svgElement("g", { class: `ship ${this.look.styles[rows.styles[row]].className}` });
+            group.dataset.row = String(row);
+            group.dataset.ship = nameOf(row);
+            group.append(...this.look.markElements(rows.styles[row], rows.flags[row]));
+            groups.push(group);
+        }
+        this.marks.replaceChildren(...groups);
+        this.groups = groups;
+    }
+
+    draw(frame) {
+        const look = this.look;
+        const places = placesOf(frame);
+        for (const group of this.groups) {
+            const row = Number(group.dataset.row);
+            group.setAttribute("transform",
+                `translate(${places[2 * row].toFixed(1)} ${places[2 * row + 1].toFixed(1)}) scale(${look.scale})`);
+        }
+        const arrows = [];
+        const far = [];
+        forEachOrder(frame, places, look, (points) => {
+            const [x1, y1, x2, y2, hx1, hy1, hx2, hy2] = points.map((value) => value.toFixed(1));
+            arrows.push(`M${x1} ${y1}L${x2} ${y2}M${hx1} ${hy1}L${x2} ${y2}L${hx2} ${hy2}`);
+        }, (x, y) => {
+            for (const line of this.farLines) {
+                far.push(line.map(([dx, dy], i) =>
+                    `${i ? "L" : "M"}${(x + dx * look.scale).toFixed(1)} ${(y + dy * look.scale).toFixed(1)}`).join(""));
+            }
+        });
+        this.arrows.setAttribute("d", arrows.join(""));
+        this.far.setAttribute("d", far.join(""));
+        const halos = [];
+        forEachSelected(frame, (row) => {
+            if (Number.isNaN(places[2 * row])) return;
+            halos.push(svgElement("circle", {
+                cx: places[2 * row].toFixed(1), cy: places[2 * row + 1].toFixed(1), r: look.reach + 4,
+            }));
+        });
+        this.halos.replaceChildren(...halos);
+    }
+
+    destroy() {
+        this.layer.replaceChildren();
+    }
+}
+
+// One canvas at the screen's resolution: each mark a copy of its style's
+// sprite, the arrows one path each kind: a frame of 100,000 ships.
+class CanvasPainter {
+    constructor(canvas, look) {
+        this.canvas = canvas;
+        this.look = look;
+        this.context = canvas.getContext("2d");
+        this.farLines = polylinesOf(look.drawing.shortArrow);
+        canvas.hidden = false;
+    }
+
+    rebuild() {}
+
+    draw(frame) {
+        const { canvas, context, look } = this;
+        const rows = frame.rows;
+        const ratio = window.devicePixelRatio || 1;
+        const width = Math.round(frame.width * ratio);
+        const height = Math.round(frame.height * ratio);
+        if (canvas.width !== width || canvas.height !== height) {
+            canvas.width = width;
+            canvas.height = height;
+        }
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.clearRect(0, 0, width, height);
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        const places = placesOf(frame);
+        this.drawArrows(frame, places);
+        context.setLineDash([]);
+        context.fillStyle = getComputedStyle(canvas).color;
+        forEachSelected(frame, (row) => {
+            if (Number.isNaN(places[2 * row])) return;
+            context.beginPath();
+            context.arc(places[2 * row], places[2 * row + 1], look.reach + 4, 0, 2 * Math.PI);
+            context.fill();
+        });
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        const margin = look.reach + 2;
+        for (let row = 0; row < rows.count; ++row) {
+            const x = places[2 * row];
+            const y = places[2 * row + 1];
+            if (!(x > -margin && y > -margin && x < frame.width + margin && y < frame.height + margin)) continue;
+            const sprite = look.sprite(rows.styles[row], (rows.flags[row] & kHulk) !== 0, ratio);
+            context.drawImage(sprite.canvas, Math.round(x * ratio) - sprite.half, Math.round(y * ratio) - sprite.half);
+        }
+        context.setTransform(ratio, 0, 0, ratio, 0, 0);
+        MarkLook.apply(context, look.ring);
+        context.lineWidth = look.ring.lineWidth * look.scale;
+        const ring = look.drawing.ringRadius * look.scale;
+        context.beginPath();
+        for (let row = 0; row < rows.count; ++row) {
+            if (!(rows.flags[row] & kPlayerShip) || Number.isNaN(places[2 * row])) continue;
+            context.moveTo(places[2 * row] + ring, places[2 * row + 1]);
+            context.arc(places[2 * row], places[2 * row + 1], ring, 0, 2 * Math.PI);
+        }
+        context.stroke();
+    }
+
+    drawArrows(frame, places) {
+        const { context, look } = this;
+        const scale = look.scale;
+        const reaching = new Path2D();
+        const far = new Path2D();
+        forEachOrder(frame, places, look, (points) => {
+            reaching.moveTo(points[0], points[1]);
+            reaching.lineTo(points[2], points[3]);
+            reaching.moveTo(points[4], points[5]);
+            reaching.lineTo(points[2], points[3]);
+            reaching.lineTo(points[6], points[7]);
+        }, (x, y) => {
+            for (const line of this.farLines) {
+                line.forEach(([dx, dy], i) => (i ? far.lineTo(x + dx * scale, y + dy * scale)
+                    : far.moveTo(x + dx * scale, y + dy * scale)));
+            }
+        });
+        for (const [path, paint] of [[reaching, look.arrow], [far, look.shortArrow]]) {
+            MarkLook.apply(context, paint);
+            context.lineWidth = paint.lineWidth * scale;
+            context.setLineDash(paint.dash.map((length) => length * scale));
+            context.stroke(path);
+        }
+    }
+
+    destroy() {
+        this.context.setTransform(1, 0, 0, 1, 0, 0);
+        this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        this.canvas.hidden = true;
+    }
+}
