@@ -46,16 +46,28 @@ InputFile openInput(const Options& options, std::istream& in, Messages& messages
 // The script goes to -o FILE, or to standard output unless only a map is asked for.
 bool writesScript(const Options& options) { return options.output || !options.map; }
 
-std::optional<OutputFile> openOutput(
-    const std::optional<std::string>& name, std::string_view what, std::ostream& out, Messages& messages)
+// What the program reads, and what it writes from it, as its messages call them.
+struct Contents {
+    std::string_view input;
+    std::string_view output;
+};
+
+Contents contentsOf(const Options& options)
+{
+    return options.toTable ? Contents{"script", "table"} : Contents{"table", "script"};
+}
+
+// `option` names the file in messages: "output" (-o) or "map".
+std::optional<OutputFile> openOutput(const std::optional<std::string>& name, std::string_view option,
+    std::string_view contents, std::ostream& out, Messages& messages)
 {
     if (name && name->empty()) {
         messages.fileError(
-            {}, "The " + std::string(what) + " file name is empty: name a file, or - for standard output.");
+            {}, "The " + std::string(option) + " file name is empty: name a file, or - for standard output.");
         return std::nullopt;
     }
     std::string reason;
-    std::optional<OutputFile> output = OutputFile::choose(name.value_or("-"), out, reason);
+    std::optional<OutputFile> output = OutputFile::choose(name.value_or("-"), contents, out, reason);
     if (!output)
         messages.fileError(*name, "Cannot write to it: " + reason + '.');
     return output;
@@ -140,9 +152,10 @@ bool outputsApart(const Options& options, const std::optional<OutputFile>& scrip
 
 int runOptions(const Options& options, std::istream& in, std::ostream& out, Messages& messages)
 {
+    const Contents contents = contentsOf(options);
     std::optional<OutputFile> script
-        = writesScript(options) ? openOutput(options.output, "output", out, messages) : std::nullopt;
-    std::optional<OutputFile> map = options.map ? openOutput(options.map, "map", out, messages) : std::nullopt;
+        = writesScript(options) ? openOutput(options.output, "output", contents.output, out, messages) : std::nullopt;
+    std::optional<OutputFile> map = options.map ? openOutput(options.map, "map", "map", out, messages) : std::nullopt;
     if (messages.hasErrors() || !outputsApart(options, script, map, messages))
         return kExitError;
     const InputFile input = openInput(options, in, messages);
@@ -151,8 +164,8 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
     for (std::optional<OutputFile>* output : {&script, &map}) {
         if (*output && input.regularFile && input.regularFile == (*output)->regularFile()) {
             messages.fileError((*output)->name(),
-                output == &script ? "It is the table being read: write the script to another file."
-                                  : "It is the table being read: write the map to another file.");
+                "It is the " + std::string(contents.input) + " being read: write the "
+                    + std::string((*output)->contents()) + " to another file.");
             return kExitError;
         }
     }

@@ -100,10 +100,11 @@ mode_t newFileMode()
 
 } // namespace
 
-std::optional<OutputFile> OutputFile::choose(const std::string& path, std::ostream& out, std::string& reason)
+std::optional<OutputFile> OutputFile::choose(
+    const std::string& path, std::string_view contents, std::ostream& out, std::string& reason)
 {
     if (path == "-")
-        return OutputFile(Kind::standardOutput, {}, {}, out);
+        return OutputFile(Kind::standardOutput, {}, {}, contents, out);
     struct stat status;
     const bool exists = ::stat(path.c_str(), &status) == 0;
     if (exists && S_ISDIR(status.st_mode)) {
@@ -112,7 +113,7 @@ std::optional<OutputFile> OutputFile::choose(const std::string& path, std::ostre
     }
     const Destination destination = followLinks(path);
     const bool inPlace = exists && (!S_ISREG(status.st_mode) || destination.throughDescriptor);
-    OutputFile output(inPlace ? Kind::inPlace : Kind::replaced, path, inPlace ? path : destination.path, out);
+    OutputFile output(inPlace ? Kind::inPlace : Kind::replaced, path, inPlace ? path : destination.path, contents, out);
     if (exists && S_ISREG(status.st_mode))
         output.regularFile_ = FileIdentity{status.st_dev, status.st_ino};
     return output;
@@ -122,6 +123,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
     : kind_(other.kind_)
     , name_(std::move(other.name_))
     , target_(std::move(other.target_))
+    , contents_(other.contents_)
     , out_(other.out_)
     , regularFile_(other.regularFile_)
     , scratch_(std::exchange(other.scratch_, -1))
@@ -209,16 +211,16 @@ std::optional<std::string> OutputFile::writeToStream(std::string_view head)
 {
     out_.write(head.data(), static_cast<std::streamsize>(head.size()));
     if (::lseek(scratch_, 0, SEEK_SET) != 0)
-        return failure("Cannot read the script back");
+        return failure("Cannot read the " + std::string(contents_) + " back");
     const bool readBack = readToEnd(scratch_, [this](std::string_view piece) {
         out_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
         return true;
     });
     if (!readBack)
-        return failure("Cannot read the script back");
+        return failure("Cannot read the " + std::string(contents_) + " back");
     out_.flush();
     if (!out_)
-        return std::string("Cannot write the script to standard output.");
+        return "Cannot write the " + std::string(contents_) + " to standard output.";
     return std::nullopt;
 }
 

@@ -20,8 +20,10 @@ public:
         inPlace, // a FIFO, a device, a file named by a descriptor: written where it is
     };
 
-    // "-" is standard output. Returns nothing and sets `reason` when the name cannot be written to.
-    static std::optional<OutputFile> choose(const std::string& path, std::ostream& out, std::string& reason);
+    // "-" is standard output; `contents` names what it gets ("script", "table", "map") in messages.
+    // Returns nothing and sets `reason` when the name cannot be written to.
+    static std::optional<OutputFile> choose(
+        const std::string& path, std::string_view contents, std::ostream& out, std::string& reason);
     ~OutputFile();
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
@@ -29,6 +31,7 @@ public:
 
     // The name for messages: the path as given, empty for standard output.
     const std::string& name() const { return name_; }
+    std::string_view contents() const { return contents_; }
     // The existing regular file that would be replaced or written.
     const std::optional<FileIdentity>& regularFile() const { return regularFile_; }
 
@@ -41,10 +44,11 @@ public:
     std::optional<std::string> write(std::string_view head);
 
 private:
-    OutputFile(Kind kind, std::string name, std::string target, std::ostream& out)
+    OutputFile(Kind kind, std::string name, std::string target, std::string_view contents, std::ostream& out)
         : kind_(kind)
         , name_(std::move(name))
         , target_(std::move(target))
+        , contents_(contents)
         , out_(out)
     {
     }
@@ -56,6 +60,7 @@ private:
     Kind kind_;
     std::string name_;
     std::string target_; // the path written, after following symbolic links
+    std::string_view contents_;
     std::ostream& out_;
     std::optional<FileIdentity> regularFile_;
     int scratch_ = -1;

@@ -13,9 +13,11 @@ and the map follow before it) and to the next frame. Paste: Ctrl+V of a
 1,000-row, 12-column block on the first cell of a 1,000-row table, and
 Ctrl+Z of it, timed the same way. Scrolling: the grid of 100,000 rows moved 7
 rows a frame, the time between frames. valdrek-batch: the whole process writing the script
-and the map to files, wall time.
+and the map to files, wall time. A long line: a script of one ship whose name is 20 MB, from
+the change event to the status line, and the longest time between frames in the 3 s after.
 
-usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS]   (defaults 5, 40)
+usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS] [long-line]
+    (defaults 5, 40; long-line: that figure alone)
 """
 
 import gzip
@@ -79,6 +81,50 @@ new MutationObserver(() => {
     requestAnimationFrame(() => setTimeout(() => window.__keyed.push([shown, performance.now() - begun])));
 }).observe(status, { childList: true, characterData: true, subtree: true });
 """
+
+
+# After the status line: the frames of the next 3 s.
+TIME_OPEN_AND_FRAMES = """
+window.__opened = [];
+const status = document.getElementById('fleetStatus');
+let start = 0;
+document.getElementById('fleetFile').addEventListener('change', () => { start = performance.now(); }, true);
+new MutationObserver(() => {
+    if (!status.textContent || !start) return;
+    const shown = performance.now() - start;
+    start = 0;
+    const begun = performance.now();
+    let last = begun;
+    let longest = 0;
+    const step = () => {
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
+        if (now - begun < 3000) requestAnimationFrame(step);
+        else window.__opened.push([shown, longest]);
+    };
+    requestAnimationFrame(step);
+}).observe(status, { childList: true, characterData: true, subtree: true });
+"""
+
+LONG_NAME = 20_000_000
+
+
+def long_line_times(page, folder, runs):
+    script = folder / "long-line.txt"
+    script.write_text('REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n\r\n'
+                      f'CREATE_SHIP  A,CorvetteMd,"{"n" * LONG_NAME}",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                      "#INCLUDE     corvette.shp\r\n\r\n", encoding="utf-8")
+    shown = []
+    longest = []
+    for _ in range(runs):
+        page.open()
+        page.script(TIME_OPEN_AND_FRAMES)
+        page.element("fleetFile").send_keys(str(script))
+        (first, frame), = wait_for(page, "__opened", 1)
+        shown.append(first)
+        longest.append(frame)
+    return shown, longest
 
 
 # The grid scrolled by 7 rows a frame for 120 frames: the time between frames.
@@ -198,6 +244,7 @@ def main():
     program = sys.argv[2] if len(sys.argv) > 2 else "build/batch/valdrek-batch"
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     edits = int(sys.argv[4]) if len(sys.argv) > 4 else 40
+    long_line_only = len(sys.argv) > 5 and sys.argv[5] == "long-line"
     print(f"size: {sizes(page_path)}")
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
@@ -205,6 +252,11 @@ def main():
         browser.set_window_size(1280, 800)
         try:
             page = FleetSession(browser, page_path, folder)
+            shown, longest = long_line_times(page, folder, runs)
+            print(f"open a ship of a {LONG_NAME / 1e6:.0f} MB name ({runs} runs): shown {summary(shown)}, "
+                  f"longest frame in the 3 s after {summary(longest)}")
+            if long_line_only:
+                return
             print(f"load, new tab ({runs} runs): {summary(load_times(page, runs))}")
             for rows in (1000, 100000):
                 table = folder / f"fleet-{rows}.csv"

@@ -4,6 +4,7 @@
 #include "script_reader.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -172,6 +173,50 @@ void BM_ReadDefaultShipInStream(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReadDefaultShipInStream);
+
+// The process's peak resident size, in MB.
+double peakRssMb()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+// One ship whose text holds state.range(0) lines Valdrek does not write, fed
+// in 64 KiB pieces as --to-table reads a file. The peak's growth is the
+// reader's: the pieces are made once. Run it alone (--benchmark_filter):
+// the peak of a process only grows, so a benchmark before it can hide it.
+void BM_ReadShipOfManyLines(benchmark::State& state)
+{
+    const ShipRequest request;
+    const ScriptTexts texts = compose(request, resolve(request));
+    const std::string head = texts.regload + "\r\n" + texts.ship.substr(0, texts.ship.size() - 2);
+    constexpr std::string_view kLine = "WAIT  1\r\n";
+    std::string piece;
+    for (std::size_t i = 0; i < (std::size_t{1} << 16) / kLine.size(); ++i)
+        piece += kLine;
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    const std::size_t linesPerPiece = piece.size() / kLine.size();
+
+    const double peakBefore = peakRssMb();
+    std::size_t messages = 0;
+    for (auto _ : state) {
+        ScriptReader reader;
+        reader.feed(head);
+        for (std::size_t fed = 0; fed < lines; fed += linesPerPiece)
+            reader.feed(std::string_view(piece).substr(0, std::min(linesPerPiece, lines - fed) * kLine.size()));
+        reader.feed("\r\n");
+        reader.finish();
+        while (std::optional<ShipRead> ship = reader.nextShip())
+            messages = ship->messages.size();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["peak RSS MB"] = peakRssMb();
+    state.counters["peak RSS growth MB"] = peakRssMb() - peakBefore;
+    state.counters["messages"] = static_cast<double>(messages);
+}
+
+BENCHMARK(BM_ReadShipOfManyLines)->Arg(1'500'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace valdrek

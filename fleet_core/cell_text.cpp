@@ -4,12 +4,9 @@
 #include "utf8_text.h"
 
 #include <array>
-#include <cstdint>
 
 namespace valdrek::fleet {
 namespace {
-
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // Printable ASCII needs no decoding, and it is nearly every byte of a table.
 constexpr std::array<bool, 256> kPlainBytes = [] {
@@ -20,14 +17,6 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
 }();
 
 bool isPlain(char c) { return kPlainBytes[static_cast<unsigned char>(c)]; }
-
-void appendHex(std::string& out, std::string_view prefix, std::uint32_t value, int digits)
-{
-    constexpr std::string_view kHex = "0123456789abcdef";
-    out += prefix;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out += kHex[(value >> shift) & 0xF];
-}
 
 } // namespace
 
@@ -44,49 +33,11 @@ CellFault cellFault(std::string_view text)
             return CellFault::notUtf8;
         if (endsLine(decoded.codePoint))
             return CellFault::lineBreak;
-        if (isControl(decoded.codePoint))
+        if (isControlCharacter(decoded.codePoint))
             return CellFault::controlCharacter;
         i += decoded.length;
     }
     return CellFault::none;
-}
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-            ++i;
-            continue;
-        }
-        if (isPlain(c)) {
-            out += c;
-            ++i;
-            continue;
-        }
-        const Utf8Sequence decoded = decodeUtf8Front(text.substr(i));
-        if (decoded.codePoint == kNotUtf8)
-            appendHex(out, "\\x", static_cast<unsigned char>(c), 2);
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else if (decoded.codePoint < 0x80)
-            appendHex(out, "\\x", decoded.codePoint, 2);
-        else if (endsLine(decoded.codePoint) || isControl(decoded.codePoint))
-            appendHex(out, "\\u", decoded.codePoint, 4);
-        else
-            out.append(text.substr(i, decoded.length));
-        i += decoded.length;
-    }
-    out += '"';
-    return out;
 }
 
 } // namespace valdrek::fleet

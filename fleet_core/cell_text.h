@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace valdrek::fleet {
@@ -15,10 +14,5 @@ enum class CellFault {
 
 // The first fault in the text, scanning it once.
 CellFault cellFault(std::string_view text);
-
-// The text in double quotes, safe to show on a terminal: quotes and
-// backslashes, control characters, line separators and bytes that are not
-// UTF-8 are written as C escapes (\", \\, \t, \x00, \u2028).
-std::string quoted(std::string_view text);
 
 } // namespace valdrek::fleet

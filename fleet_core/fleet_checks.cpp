@@ -1,7 +1,7 @@
 #include "fleet_checks.h"
 
-#include "cell_text.h"
 #include "field_table.h"
+#include "quoted_text.h"
 
 #include <string>
 

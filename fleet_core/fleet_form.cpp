@@ -2,6 +2,7 @@
 
 #include "cell_text.h"
 #include "columns.h"
+#include "quoted_text.h"
 
 #include <algorithm>
 #include <array>
@@ -66,8 +67,9 @@ bool reportFault(std::string_view cell, std::string_view column, std::size_t row
     return false;
 }
 
-// How many cells of the first line, as far as the text shows it, name a column.
-std::size_t columnsNamedInFirstLine(std::string_view text, char separator)
+} // namespace
+
+std::size_t columnsNamedInHeader(std::string_view text, char separator)
 {
     std::size_t count = 0;
     std::string cell;
@@ -95,14 +97,12 @@ std::size_t columnsNamedInFirstLine(std::string_view text, char separator)
     return count;
 }
 
-} // namespace
-
 char detectSeparator(std::string_view tableStart)
 {
     char best = ',';
     std::size_t bestCount = 0;
     for (const char separator : {',', ';', '\t'}) {
-        const std::size_t count = columnsNamedInFirstLine(tableStart, separator);
+        const std::size_t count = columnsNamedInHeader(tableStart, separator);
         if (count > bestCount) {
             best = separator;
             bestCount = count;

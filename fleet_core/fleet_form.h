@@ -42,6 +42,10 @@ private:
     FormState form_;
 };
 
+// How many cells of the header row, cut at `separator` (quotes honoured), name a
+// column; as far as the text shows the row.
+std::size_t columnsNamedInHeader(std::string_view tableStart, char separator);
+
 // The separator (comma, semicolon or tab) that splits the header row into the
 // most column names; a comma when none does better.
 char detectSeparator(std::string_view tableStart);

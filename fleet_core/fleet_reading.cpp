@@ -96,7 +96,7 @@ void reportTableEnd(
     else if (!hasHeader)
         messages.error(MessageKind::table, {1, {}}, "The table is empty: it needs at least its header row.");
     else if (shipRows == 0)
-        messages.warning(MessageKind::table, {}, "The table has no ship row: the script is empty.");
+        messages.summary(MessageKind::table, {}, "The table has no ship row: the script is empty.");
 }
 
 } // namespace valdrek::fleet

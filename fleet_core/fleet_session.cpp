@@ -7,6 +7,7 @@
 #include "fleet_reading.h"
 #include "row_order.h"
 #include "script_table.h"
+#include "table_or_script.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -83,26 +84,7 @@ FleetSession::FleetSession() { writeOutcome(); }
 
 bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& options)
 {
-    std::vector<FleetMessage> ignored;
-    Messages messages = messagesInto(ignored, {});
-    const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, messages);
-    if (!input)
-        return true; // the table's reading says what is wrong
-    std::string_view text = input->read();
-    text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    for (const char separator : {',', ';', '\t'}) {
-        for (std::size_t begin = 0; begin <= line.size();) {
-            const std::size_t end = std::min(line.find(separator, begin), line.size());
-            std::string_view cell = line.substr(begin, end - begin);
-            if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
-                cell = cell.substr(1, cell.size() - 2);
-            if (findField(cell))
-                return true;
-            begin = end + 1;
-        }
-    }
-    return false;
+    return opensAsTable(bytes, options.encoding);
 }
 
 void FleetSession::open(std::string_view bytes, std::string name, const OpenOptions& options)

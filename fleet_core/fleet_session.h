@@ -43,9 +43,8 @@ public:
 
     FleetSession();
 
-    // Whether the bytes open as a table: the first line holding something
-    // names a column, split by any separator the batch takes.
-    // Otherwise they open as a mission script.
+    // Whether the bytes open as a table, as opensAsTable() decides
+    // (table_or_script.h); otherwise they open as a mission script.
     static bool looksLikeTable(std::string_view bytes, const OpenOptions& options);
 
     // `name` is the file's name in messages. Forgets the edits before.

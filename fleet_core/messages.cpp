@@ -83,12 +83,24 @@ void Messages::fileError(std::string_view file, std::string_view text)
         write(MessageKind::file, file, {}, true, text);
 }
 
+void Messages::summary(MessageKind kind, const Place& place, std::string_view text)
+{
+    hasErrors_ = hasErrors_ || strict_;
+    write(kind, tableName_, place, strict_, text);
+}
+
 bool Messages::isShownOnceCounted(MessageKind kind, bool isError)
 {
     hasErrors_ = hasErrors_ || isError;
     const std::size_t k = index(kind);
-    kindIsError_[k] = kindIsError_[k] || isError;
-    return counts_[k]++ < kShownPerKind || hold_;
+    if (hold_)
+        return true;
+    if (shown_[k] < kShownPerKind) {
+        ++shown_[k];
+        return true;
+    }
+    ++(isError ? notShown_[k].errors : notShown_[k].warnings);
+    return false;
 }
 
 void Messages::write(MessageKind kind, std::string_view file, const Place& place, bool isError, std::string_view text)
@@ -118,22 +130,25 @@ void Messages::write(MessageKind kind, std::string_view file, const Place& place
 void Messages::finish()
 {
     for (std::size_t k = 0; k < kKinds; ++k) {
-        if (counts_[k] <= kShownPerKind)
-            continue;
-        const std::string_view severity = kindIsError_[k] ? "error" : "warning";
-        line_ = kProgram;
-        line_ += tableName_;
-        line_ += ": ";
-        line_ += severity;
-        line_ += ": ";
-        line_ += std::to_string(counts_[k] - kShownPerKind);
-        line_ += " more ";
-        line_ += severity;
-        line_ += "s about ";
-        line_ += aboutKind(k);
-        line_ += " were not shown.";
-        out_({line_, {}, kindIsError_[k]});
-        counts_[k] = kShownPerKind;
+        for (const bool isError : {true, false}) {
+            std::size_t& count = isError ? notShown_[k].errors : notShown_[k].warnings;
+            if (count == 0)
+                continue;
+            const std::string_view severity = isError ? "error" : "warning";
+            line_ = kProgram;
+            line_ += tableName_;
+            line_ += ": ";
+            line_ += severity;
+            line_ += ": ";
+            line_ += std::to_string(count);
+            line_ += " more ";
+            line_ += severity;
+            line_ += count == 1 ? " about " : "s about ";
+            line_ += aboutKind(k);
+            line_ += count == 1 ? " was not shown." : " were not shown.";
+            out_({line_, {}, isError});
+            count = 0;
+        }
     }
 }
 

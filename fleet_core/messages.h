@@ -92,10 +92,13 @@ public:
     void add(const HeldMessage& message, std::size_t row);
     // About a file other than the table, such as the output; empty: about none.
     void fileError(std::string_view file, std::string_view text);
+    // A warning about the whole input, such as how many lines were not
+    // reported one by one: never left out, however many messages came before.
+    void summary(MessageKind kind, const Place& place, std::string_view text);
 
     bool hasErrors() const { return hasErrors_; }
 
-    // Says how many of each kind were left out.
+    // Says how many errors and how many warnings of each kind were left out.
     void finish();
 
 private:
@@ -113,8 +116,12 @@ private:
     bool strict_;
     std::string tableName_;
     bool hasErrors_ = false;
-    std::array<std::size_t, kKinds> counts_{};
-    std::array<bool, kKinds> kindIsError_{};
+    std::array<std::size_t, kKinds> shown_{};
+    struct NotShown {
+        std::size_t errors = 0;
+        std::size_t warnings = 0;
+    };
+    std::array<NotShown, kKinds> notShown_{};
     std::string line_;
 };
 

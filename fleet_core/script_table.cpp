@@ -3,6 +3,7 @@
 #include "cell_text.h"
 #include "csv_writer.h"
 #include "field_table.h"
+#include "quoted_text.h"
 #include "script_reader.h"
 
 #include <algorithm>
@@ -101,6 +102,22 @@ private:
     std::string rows_;
 };
 
+// Said at the model's first ship: the table cannot say that its registration was missing.
+void reportUnregistered(const UnregisteredModel& model, Messages& messages)
+{
+    const Place place{model.firstShip, model.texturesUntold ? columnOf(&ShipRequest::indieTextures) : ""};
+    messages.warning(MessageKind::scriptShip, place, [&] {
+        std::string text(model.model);
+        text += model.ships == 1 ? ", this ship's model,"
+                                 : ", the model of this ship and " + std::to_string(model.ships - 1) + " more,";
+        text += " is not registered in the script: the script written from the table registers it";
+        if (model.texturesUntold)
+            text += model.ships == 1 ? ", and whether the ship has indie textures cannot be told, so indieTextures is 0"
+                                     : ", and whether they have indie textures cannot be told, so indieTextures is 0";
+        return text + '.';
+    });
+}
+
 void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 {
     const Place place{message.line, columnOf(message.field)};
@@ -127,6 +144,7 @@ std::string tableHead()
 
 int readTableOfScript(TableInput& input, const TextSink& sink, Messages& messages)
 {
+    input.holdsScript();
     ScriptReader reader;
     TableRows rows(sink);
     std::size_t ships = 0;
@@ -151,14 +169,15 @@ int readTableOfScript(TableInput& input, const TextSink& sink, Messages& message
     }
     reader.finish();
     takeReadings();
+    for (const UnregisteredModel& model : reader.unregisteredModels())
+        reportUnregistered(model, messages);
 
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
-        messages.warning(MessageKind::scriptLine, {stray.first, {}}, [&] {
-            return std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
-                + " to no ship, the first of them here: the table holds only the ships.";
-        });
+        messages.summary(MessageKind::scriptLine, {stray.first, {}},
+            std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
+                + " to no ship, the first of them here: the table holds only the ships.");
     if (ships == 0)
-        messages.warning(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
+        messages.summary(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
     return messages.hasErrors() ? 0 : rows.finish();
 }
 

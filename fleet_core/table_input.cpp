@@ -143,9 +143,11 @@ std::string_view TableInput::convert(bool atEnd)
     if (atEnd && error == 0)
         error = convertInto(nullptr, nullptr);
     // EINVAL: the piece ends inside a character, which the next piece completes.
-    if (error == EILSEQ || (error == EINVAL && atEnd))
-        failure_ = "The table is not " + encoding_
-            + " text from here on: name its encoding with --encoding, or save it as \"CSV UTF-8\".";
+    if (error == EILSEQ || (error == EINVAL && atEnd)) {
+        const std::string_view savedAs = holdsScript_ ? "UTF-8" : "\"CSV UTF-8\"";
+        failure_ = (holdsScript_ ? "The script is not " : "The table is not ") + encoding_
+            + " text from here on: name its encoding with --encoding, or save it as " + std::string(savedAs) + '.';
+    }
     return {text_.get(), textSize_};
 }
 

@@ -25,6 +25,8 @@ public:
 
     // Before the first read. Returns what is wrong with the name.
     std::optional<std::string> decodeFrom(std::string_view encoding);
+    // Before the first read: the text is a mission script, which the messages call it.
+    void holdsScript() { holdsScript_ = true; }
 
     // The next piece of text, valid until the next call; empty at the end or
     // after a failure.
@@ -52,6 +54,7 @@ private:
     std::size_t textSize_ = 0;
     bool started_ = false;
     bool ended_ = false;
+    bool holdsScript_ = false;
     std::optional<std::string> failure_;
 };
 

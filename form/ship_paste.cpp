@@ -13,6 +13,10 @@ constexpr std::size_t kLongestShownLine = 120; // bytes; a longer line is cut sh
 constexpr std::string_view kNoShip = "The clipboard holds no ship text.";
 constexpr std::string_view kNotAShipLine = "The line belongs to no ship Valdrek writes.";
 constexpr std::string_view kSecondShip = "A second ship starts here: the form holds one ship at a time.";
+// Pasted text has no encoding to name: what is not text came into it before the copy.
+constexpr std::string_view kNotText
+    = "The line is not text (a UTF-16 script copied byte by byte holds NUL characters): open the script in an "
+      "editor that reads its encoding, and copy the ship text from there.";
 
 // Line `number` of the text, with the line breaks the reader knows (LF, CR LF, CR).
 std::string_view lineOf(std::string_view text, std::size_t number)
@@ -55,7 +59,7 @@ public:
             return;
         note_ = PasteNote{line, shortened(lineOf(clipboard_, line)), std::string(reason)};
     }
-    void offer(const ReadMessage& message) { offer(message.line, message.text); }
+    void offer(const ReadMessage& message) { offer(message.line, message.notUtf8 ? kNotText : message.text); }
 
     std::optional<PasteNote> take() { return std::move(note_); }
 

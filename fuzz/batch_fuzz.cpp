@@ -1,8 +1,11 @@
 #include "batch_output_checks.h"
 #include "batch_run.h"
+#include "composer.h"
 #include "fleet_session.h"
+#include "fuzzed_request.h"
 #include "fuzzed_table.h"
 #include "require.h"
+#include "resolver.h"
 #include "scratch_folder.h"
 #include "unicode_oracle.h"
 
@@ -20,6 +23,7 @@ namespace valdrek::fuzz {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 const std::string kTableFile = "table.csv";
 const std::string kScriptFile = "script.txt";
@@ -259,6 +263,70 @@ void checkEncodingsAgree(const Run& run, const Outcome& outcome, std::u32string_
     }
 }
 
+// What a hostile hand puts into a script: escape sequences and other control
+// characters, bytes that are not UTF-8, lines Valdrek does not write, a
+// registration of a model in other words.
+constexpr std::string_view kScriptDamage[]
+    = {"\x1b[2J\x1b[31m"sv, "\a"sv, "\x7f"sv, "\xc2\x9b"sv, "\xff"sv, "\t"sv, "\r"sv, "\0"sv, "\x1b"sv, "WAIT  1\r\n"sv,
+        "REGLOAD  TugMd,\"\x1b]0;x\x07\",LWO2BRM\r\n"sv, "\r\n"sv, "\""sv, ","sv};
+
+// A place in the script: anywhere, or in a field of a CREATE_SHIP line (after one of its commas).
+std::size_t placeIn(const std::string& script, FuzzedDataProvider& in)
+{
+    const std::size_t anywhere = in.ConsumeIntegralInRange<std::size_t>(0, script.size() - 1);
+    const std::size_t line = script.find("CREATE_SHIP  ", anywhere);
+    if (in.ConsumeBool() || line == std::string::npos)
+        return anywhere;
+    std::size_t at = line + 13;
+    for (int commas = in.ConsumeIntegralInRange(0, 10); commas > 0; --commas) {
+        const std::size_t comma = script.find(',', at);
+        if (comma == std::string::npos || script.find('\n', at) < comma)
+            break;
+        at = comma + 1;
+    }
+    return at;
+}
+
+// The script written, and a few ships of the form's free texts (bytes that are
+// not UTF-8 and control characters among them), read back by --to-table,
+// damaged now and then. Its messages keep the program's form and reach the
+// terminal as plain text.
+void checkScriptReadBack(std::string script, FuzzedDataProvider& in)
+{
+    for (int ships = in.ConsumeIntegralInRange(0, 3); ships > 0; --ships) {
+        const std::vector<std::uint8_t> bytes = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 400));
+        const ShipRequest request = makeRequest(bytes);
+        const ScriptTexts texts = compose(request, resolve(request));
+        (script += texts.regload) += "\r\n";
+        script += texts.ship;
+    }
+    for (int n = in.ConsumeIntegralInRange(0, 6); n > 0 && !script.empty(); --n) {
+        const std::size_t at = placeIn(script, in);
+        if (in.ConsumeBool()) {
+            script.insert(at, in.PickValueInArray(kScriptDamage));
+        } else {
+            // A line given again, many times over.
+            const std::size_t begin = script.rfind('\n', at) == std::string::npos ? 0 : script.rfind('\n', at) + 1;
+            const std::size_t end = std::min(script.find('\n', at), script.size() - 1) + 1;
+            const std::string line = script.substr(begin, end - begin);
+            for (int times = in.ConsumeIntegralInRange(1, 50); times > 0; --times)
+                script.insert(begin, line);
+        }
+    }
+    Run run{script, {"--to-table"}, Output::standardOutput, false};
+    const bool strict = in.ConsumeIntegralInRange(0, 7) == 7;
+    if (strict)
+        run.options.emplace_back("--strict");
+    const Outcome outcome = execute(run);
+    expect(outcome.status == 0 || outcome.status == 2, "the status is 0 or 2", run, outcome);
+    const bool refused = outcome.status == 2;
+    const std::vector<std::string> files{"<stdin>"};
+    const std::optional<std::string> messages = messageFault(outcome.err, files, refused, strict);
+    expect(!messages, messages.value_or(""), run, outcome);
+    expect(refused ? outcome.out.empty() : outcome.out.starts_with("\xEF\xBB\xBFshipType,"),
+        "a table after a script read whole, nothing after an error", run, outcome);
+}
+
 Run makeRun(const std::string& table, FuzzedDataProvider& in)
 {
     Run run{table, {}, Output::standardOutput, false};
@@ -317,5 +385,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The program takes a leading U+FEFF for a mark and drops it; behind a second mark it would stay.
     if (asWritten && text && !written.starts_with("\xEF\xBB\xBF"))
         checkEncodingsAgree(run, outcome, *text);
+    checkScriptReadBack(outcome.status != 0 ? ""
+            : writesFile(run.output)        ? outcome.target.value_or("")
+                                            : outcome.out,
+        in);
     return 0;
 }

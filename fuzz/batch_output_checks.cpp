@@ -113,6 +113,10 @@ std::optional<std::string> messageFault(
 {
     if (!messages.empty() && !messages.ends_with('\n'))
         return "the messages end inside a line";
+    // Whatever the input holds, nothing reaches the terminal that it would act on.
+    if (std::any_of(
+            messages.begin(), messages.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }))
+        return "a message holds a byte below 0x20 other than the line break";
     std::size_t errors = 0;
     std::size_t warnings = 0;
     while (!messages.empty()) {
@@ -158,7 +162,7 @@ std::size_t rowsWarnedAbout(std::string_view messages, std::span<const std::stri
     while (!messages.empty()) {
         std::string_view line = takeLine(messages);
         const MessageHead head = consumeHead(line, files);
-        if (line.ends_with(" were not shown."))
+        if (line.ends_with(" were not shown.") || line.ends_with(" was not shown."))
             return std::numeric_limits<std::size_t>::max();
         const bool harmless = std::any_of(std::begin(kWholeScriptWarnings), std::end(kWholeScriptWarnings),
             [&](std::string_view text) { return line.find(text) != std::string_view::npos; });

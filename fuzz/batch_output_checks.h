@@ -11,7 +11,7 @@ namespace valdrek::fuzz {
 // What is wrong with the program's messages, if anything. Each is one line
 //   valdrek-batch: [FILE[:ROW]: ][COLUMN: ](error|warning): TEXT
 // with FILE one of `files`, COLUMN a column name and TEXT UTF-8 without
-// control characters, safe on a terminal. A refused table has an error,
+// control characters, safe on a terminal: no byte below 0x20 but the line break. A refused table has an error,
 // any other none; with --strict nothing is a mere warning.
 std::optional<std::string> messageFault(
     std::string_view messages, std::span<const std::string> files, bool refused, bool strict);

@@ -1,7 +1,8 @@
 // The script reader on any bytes, and on composed scripts with and without
 // damage: it must not crash or read past its input, must read the same in
 // pieces as whole, and every ship it reports no message about must compose
-// back to the very lines it was read from.
+// back to the very lines it was read from. A ship whose text holds a line
+// many times over carries no more messages than one that holds it twice.
 
 #include "composer.h"
 #include "field_checks.h"
@@ -86,6 +87,33 @@ void damage(FuzzedDataProvider& in, std::string& script)
             script.insert(at, in.PickValueInArray({"\r\n", "\n", "\"", ",", "00", "REGLOAD  ", "\r\n\r\n"}));
         }
     }
+}
+
+// Lines a ship's text may hold any number of: one Valdrek does not write, an
+// option line, an option written otherwise, a line that is not UTF-8.
+constexpr const char* kRepeatableLines[]
+    = {"WAIT  1", "INDESTRUCT   LASTSHIP,ON", "INDESTRUCT   LASTSHIP,OFF", "ANNOUNCE   LASTSHIP", "caf\xE9"};
+
+// The most messages a ship can carry: one per kind of line it may hold many
+// times (two, and two per option), and fewer than twenty about its other lines.
+constexpr std::size_t kMostMessagesOfAShip = 32;
+
+// A composed ship whose option lines hold a few kinds of line, each many times over.
+std::string shipOfManyLines(FuzzedDataProvider& in)
+{
+    const std::vector<std::uint8_t> bytes = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(0, 400));
+    const ShipRequest request = makeRequest(bytes);
+    std::string ship = compose(request, resolve(request)).ship;
+    const std::size_t optionsEnd = ship.find("\r\n\r\n");
+    if (optionsEnd == std::string::npos)
+        return ship;
+    std::string lines;
+    for (int kinds = in.ConsumeIntegralInRange(1, 3); kinds > 0; --kinds) {
+        const std::string line = std::string(in.PickValueInArray(kRepeatableLines)) + "\r\n";
+        for (int n = in.ConsumeIntegralInRange(1, 300); n > 0; --n)
+            lines += line;
+    }
+    return ship.insert(optionsEnd + 2, lines);
 }
 
 std::vector<std::string_view> composedLines(const std::string& text) { return linesOf(text); }
@@ -210,11 +238,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace valdrek::fuzz;
 
     FuzzedDataProvider in(data, size);
-    const int mode = in.ConsumeIntegralInRange(0, 2);
+    const int mode = in.ConsumeIntegralInRange(0, 3);
     std::vector<ShipRequest> requests;
     std::string script;
     if (mode == 0) {
         script = in.ConsumeRandomLengthString(8192);
+    } else if (mode == 3) {
+        script = shipOfManyLines(in);
     } else {
         script = composedScript(in, requests);
         if (mode == 2)
@@ -230,6 +260,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkShip(ship, lines);
     }
     require(read.stray.count <= lines.size(), "no more stray lines than lines");
+    for (const ShipRead& ship : read.ships)
+        require(ship.messages.size() <= kMostMessagesOfAShip, "a ship's messages do not grow with its lines");
     checkPieces(in, script, read);
 
     if (mode == 1 && requests.size() == 1 && isCleanForm(requests[0])) {

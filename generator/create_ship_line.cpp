@@ -1,5 +1,6 @@
 #include "create_ship_line.h"
 
+#include "quoted_text.h"
 #include "type_readings.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ LineProblem whyUnread(std::string_view rest)
         return {"The CREATE_SHIP line has too few pieces for a ship Valdrek writes.", std::nullopt};
     const std::string_view model = rest.substr(sceneEnd + 1, modelEnd - sceneEnd - 1);
     if (!isModel(model))
-        return {"Valdrek writes no model " + inQuotes(model) + ".", &ShipRequest::shipType};
+        return {"Valdrek writes no model " + quoted(model) + ".", &ShipRequest::shipType};
     if (rest.substr(modelEnd + 1, 1) != "\"")
         return {"The ship name does not start with a double quote.", &ShipRequest::shipName};
     const std::size_t closing = rest.rfind('"');
@@ -97,11 +98,11 @@ LineProblem whyUnread(std::string_view rest)
         return {"The CREATE_SHIP line has too few pieces after the ship name.", std::nullopt};
     const std::string_view classKeyword = rest.substr(closing + 2, classEnd - closing - 2);
     if (!isClassKeyword(classKeyword))
-        return {"Valdrek writes no class " + inQuotes(classKeyword) + ".", &ShipRequest::shipType};
+        return {"Valdrek writes no class " + quoted(classKeyword) + ".", &ShipRequest::shipType};
     const std::size_t factionEnd = rest.find(',', classEnd + 1);
     const std::string_view faction = rest.substr(classEnd + 1, factionEnd == npos ? npos : factionEnd - classEnd - 1);
     if (!isFactionKeyword(faction))
-        return {"Valdrek writes no faction " + inQuotes(faction) + ".", &ShipRequest::allegiance};
+        return {"Valdrek writes no faction " + quoted(faction) + ".", &ShipRequest::allegiance};
     return {"The CREATE_SHIP line has too few pieces for its coordinates and angles.", std::nullopt};
 }
 

@@ -20,17 +20,6 @@ struct CreateShipFields {
     std::array<std::string_view, 3> angles;
 };
 
-// A text of the script as messages show it.
-inline std::string inQuotes(std::string_view text)
-{
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted += '"';
-    quoted += text;
-    quoted += '"';
-    return quoted;
-}
-
 struct LineProblem {
     std::string text;
     std::optional<RequestMember> field;

@@ -124,6 +124,10 @@ void Registrations::registerModel(std::size_t number, const TypeReading& reading
                 + " texture lines and at line " + std::to_string(other) + " " + withOrWithout(!withTextures)
                 + ": the ships before this line were read " + withOrWithout(!withTextures)
                 + " indie textures, which the script cannot tell."});
+    if (seen != 0)
+        messages.push_back({ReadSeverity::warning, number, std::nullopt,
+            std::string(reading.model) + " is registered here again, as at line " + std::to_string(seen)
+                + ": writing its ships again registers it once."});
     if (seen == 0 && other == 0 && model.leftOpen)
         messages.push_back({ReadSeverity::warning, number, &ShipRequest::indieTextures,
             std::string(reading.model) + " is registered only here, after thousands of its ships: their indie "

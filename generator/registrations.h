@@ -31,6 +31,11 @@ struct ModelRegistration {
     bool leftOpen = false;
     std::size_t lineCount = 0; // LOADMAP and REGLOAD lines, counted stray when no ship uses the model
     std::size_t firstLine = 0;
+    // Its ships handed out without an error, the first of them, and whether
+    // their indie textures waited for a registration.
+    std::size_t shipsOut = 0;
+    std::size_t firstShipOut = 0;
+    bool texturesWaited = false;
 };
 
 // The LOADMAP and REGLOAD lines of the script, checked against what the
@@ -46,6 +51,7 @@ public:
     void finish(StrayCount& stray);
 
     ModelRegistration& of(std::size_t model) { return models_[model]; }
+    const ModelRegistration& of(std::size_t model) const { return models_[model]; }
 
 private:
     void dropHeld(StrayCount& stray);

@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "coordinate.h"
 #include "create_ship_line.h"
+#include "quoted_text.h"
 #include "registrations.h"
 #include "script_format.h"
 #include "script_lines.h"
@@ -50,6 +51,48 @@ constexpr std::size_t kMostShipsHeld = 4096;
 // What a line inside a ship's text that Valdrek does not write costs.
 constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
 
+constexpr const char* kNotUtf8Line = "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8.";
+
+// The lines a ship's text may hold any number of. Each kind (of each option)
+// is one message, at its first line, that says how many there were, so that
+// memory does not grow with the lines of one ship.
+enum class Repeated {
+    notWritten, // a line Valdrek does not write in a ship's text
+    notUtf8,
+    optionAgain, // an option line after the same line
+    optionOtherwise, // an option's command written otherwise
+};
+
+struct RepeatedLines {
+    Repeated kind;
+    std::size_t option; // its index in the option table, for the option kinds
+    std::size_t message; // its index in the ship's messages
+    std::size_t count;
+};
+
+// The message of a kind of line that came `count` times (more than once) in one ship's text.
+std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine)
+{
+    const std::string n = std::to_string(count);
+    switch (kind) {
+    case Repeated::notWritten:
+        return n
+            + " lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
+              "them, and writing the ship again loses them.";
+    case Repeated::notUtf8:
+        return n
+            + " lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
+              "encoding, or save it as UTF-8.";
+    case Repeated::optionAgain:
+        return "The option line comes " + std::to_string(count + 1)
+            + " times, again here: writing the ship again writes it once.";
+    case Repeated::optionOtherwise:
+        return n + " lines give this option otherwise, the first of them here: Valdrek writes it only as "
+            + quoted(optionLine) + ".";
+    }
+    return {};
+}
+
 // A ship whose text is read in full, waiting to be handed out.
 struct Completed {
     ShipRead ship;
@@ -78,6 +121,7 @@ struct Block {
     std::size_t targetLine = 0;
     std::string targetKeyword;
     std::string targetName;
+    std::vector<RepeatedLines> repeated; // a few: one per kind, and per option
 };
 
 } // namespace
@@ -118,6 +162,7 @@ public:
     std::optional<ShipRead> nextShip();
     std::vector<ReadMessage> takeMessages() { return std::exchange(loose_, {}); }
     const StrayLines& strayLines() const { return stray_.lines(); }
+    std::vector<UnregisteredModel> unregisteredModels() const;
 
 private:
     enum class Stage {
@@ -143,6 +188,8 @@ private:
     {
         block_->ship.messages.push_back({severity, number, field, std::move(text)});
     }
+    // A line of a kind a ship's text may hold any number of: its message comes once, and the rest are counted.
+    void noteRepeated(Repeated kind, std::size_t option, ReadMessage message);
     void inBlock(std::size_t number) { block_->ship.lines.last = number; }
 
     ScriptLines lines_;
@@ -160,11 +207,10 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
     const bool beforeEmptyLine = stage_ == Stage::afterCreateShip || stage_ == Stage::options;
     if (!isText(text)) {
         registrations_.read(number, {}, stray_, loose_); // ends any texture lines held
-        ReadMessage message{ReadSeverity::error, number, std::nullopt,
-            "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8."};
+        ReadMessage message{ReadSeverity::error, number, std::nullopt, kNotUtf8Line, true};
         if (beforeEmptyLine) {
             inBlock(number);
-            block_->ship.messages.push_back(std::move(message));
+            noteRepeated(Repeated::notUtf8, 0, std::move(message));
         } else {
             closeBlock(false);
             loose_.push_back(std::move(message));
@@ -256,14 +302,14 @@ void ScriptReader::Impl::openBlock(std::size_t number, std::string_view text)
         if (!reading) {
             block_->readable = false;
             note(ReadSeverity::error, number, kCoordinates[i],
-                "The coordinate " + inQuotes(written)
+                "The coordinate " + quoted(written)
                     + " is no number and does not end in 00: Valdrek does not write it.");
             continue;
         }
         if (!reading->exact)
             note(ReadSeverity::warning, number, kCoordinates[i],
-                "The coordinate " + inQuotes(written) + " comes back as " + reading->metres
-                    + " metres, which is written " + joined(scaleCoordinate(reading->metres)) + ".");
+                "The coordinate " + quoted(written) + " comes back as " + reading->metres + " metres, which is written "
+                    + joined(scaleCoordinate(reading->metres)) + ".");
         request.*kCoordinates[i] = std::move(reading->metres);
     }
     for (std::size_t i = 0; i < kAngles.size(); ++i)
@@ -284,8 +330,9 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
         const auto index = static_cast<std::size_t>(option - options.begin());
         bool& ticked = block_->ship.request.*option->field;
         if (ticked)
-            note(ReadSeverity::warning, number, option->field,
-                "The option line comes twice: writing the ship again writes it once.");
+            noteRepeated(Repeated::optionAgain, index,
+                {ReadSeverity::warning, number, option->field,
+                    "The option line comes twice: writing the ship again writes it once."});
         else if (index < block_->lastOption)
             note(ReadSeverity::warning, number, option->field,
                 "The option lines are not in Valdrek's order: writing the ship again puts them in it.");
@@ -299,12 +346,28 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
         [text](const catalogue::OptionCommand& o) { return firstWord(o.commandLine) == firstWord(text); });
     if (sameWord != options.end()) {
         block_->readable = false;
-        note(ReadSeverity::error, number, sameWord->field,
-            "Valdrek writes this option only as " + inQuotes(sameWord->commandLine) + ".");
+        noteRepeated(Repeated::optionOtherwise, static_cast<std::size_t>(sameWord - options.begin()),
+            {ReadSeverity::error, number, sameWord->field,
+                "Valdrek writes this option only as " + quoted(sameWord->commandLine) + "."});
         return;
     }
-    note(ReadSeverity::warning, number, std::nullopt,
-        std::string("Valdrek writes no such line in a ship's text") + kLost);
+    noteRepeated(Repeated::notWritten, 0,
+        {ReadSeverity::warning, number, std::nullopt,
+            std::string("Valdrek writes no such line in a ship's text") + kLost});
+}
+
+void ScriptReader::Impl::noteRepeated(Repeated kind, std::size_t option, ReadMessage message)
+{
+    std::vector<RepeatedLines>& repeated = block_->repeated;
+    const auto found = std::find_if(
+        repeated.begin(), repeated.end(), [&](const RepeatedLines& r) { return r.kind == kind && r.option == option; });
+    if (found != repeated.end()) {
+        ++found->count;
+        return;
+    }
+    std::vector<ReadMessage>& messages = block_->ship.messages;
+    repeated.push_back({kind, option, messages.size(), 1});
+    messages.push_back(std::move(message));
 }
 
 void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
@@ -318,7 +381,7 @@ void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
         return;
     }
     note(ReadSeverity::warning, number, &ShipRequest::order,
-        "Valdrek writes an ORDER line only as " + inQuotes(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
+        "Valdrek writes an ORDER line only as " + quoted(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
             + kLost);
 }
 
@@ -334,7 +397,7 @@ void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
     }
     if (!rest.starts_with(kTargetMiddle) || rest.size() == kTargetMiddle.size()) {
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
-            "Valdrek writes a target line only as " + inQuotes(std::string(keyword) + std::string(kTargetMiddle))
+            "Valdrek writes a target line only as " + quoted(std::string(keyword) + std::string(kTargetMiddle))
                 + " and a name" + kLost);
         return;
     }
@@ -351,6 +414,11 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
     if ((stage_ == Stage::afterCreateShip || stage_ == Stage::options) && !atEnd)
         note(ReadSeverity::warning, block_->ship.lines.last, std::nullopt,
             "No empty line ends the ship's option lines: writing the ship again adds one.");
+    for (const RepeatedLines& lines : block_->repeated) {
+        if (lines.count > 1)
+            block_->ship.messages[lines.message].text
+                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine);
+    }
     Completed completed;
     if (block_->readable) {
         completed.model = block_->model;
@@ -466,7 +534,7 @@ void ScriptReader::Impl::readOrderFields()
     const OrderReading order = valdrek::readOrder(block.factionKeyword, block.behaviour, block.targetKeyword);
     if (!order.found) {
         note(ReadSeverity::error, block.orderLine, &ShipRequest::order,
-            "Valdrek writes no order " + inQuotes(block.behaviour)
+            "Valdrek writes no order " + quoted(block.behaviour)
                 + (block.targetLine ? " with a " + block.targetKeyword + " line" : std::string()) + ".");
         return;
     }
@@ -509,12 +577,29 @@ std::optional<ShipRead> ScriptReader::Impl::nextShip()
             ship.lines.regload = textures ? with : without;
             ship.lines.textureLines = textures && ship.lines.regload != 0 ? 2 : 0;
         }
+        if (!ship.hasErrors()) {
+            if (registration.shipsOut++ == 0)
+                registration.firstShipOut = ship.lines.first;
+            registration.texturesWaited = registration.texturesWaited || next.withTextures;
+        }
     }
     ShipRead ship = std::move(next.ship);
     completed_.pop_front();
     std::stable_sort(ship.messages.begin(), ship.messages.end(),
         [](const ReadMessage& a, const ReadMessage& b) { return a.line < b.line; });
     return ship;
+}
+
+std::vector<UnregisteredModel> ScriptReader::Impl::unregisteredModels() const
+{
+    std::vector<UnregisteredModel> models;
+    for (std::size_t model = 0; model < modelCount(); ++model) {
+        const ModelRegistration& registration = registrations_.of(model);
+        if (registration.shipsOut > 0 && registration.withTextures == 0 && registration.withoutTextures == 0)
+            models.push_back(
+                {modelName(model), registration.firstShipOut, registration.shipsOut, registration.texturesWaited});
+    }
+    return models;
 }
 
 ScriptReader::ScriptReader()
@@ -529,6 +614,7 @@ void ScriptReader::finish() { impl_->finish(); }
 std::optional<ShipRead> ScriptReader::nextShip() { return impl_->nextShip(); }
 std::vector<ReadMessage> ScriptReader::takeMessages() { return impl_->takeMessages(); }
 StrayLines ScriptReader::strayLines() const { return impl_->strayLines(); }
+std::vector<UnregisteredModel> ScriptReader::unregisteredModels() const { return impl_->unregisteredModels(); }
 
 ScriptRead readScript(std::string_view text)
 {
@@ -540,7 +626,18 @@ ScriptRead readScript(std::string_view text)
         read.ships.push_back(std::move(*ship));
     read.messages = reader.takeMessages();
     read.stray = reader.strayLines();
+    read.unregistered = reader.unregisteredModels();
     return read;
+}
+
+bool beginsScriptLine(std::string_view line)
+{
+    const std::string_view word = firstWord(line);
+    const auto options = catalogue::optionCommands();
+    return line.starts_with(kCreateShip) || line.starts_with(kInclude) || line.starts_with(kLoadmap)
+        || line.starts_with(kRegload) || word == kOrderWord || isTargetKeyword(word)
+        || std::any_of(options.begin(), options.end(),
+            [word](const catalogue::OptionCommand& o) { return firstWord(o.commandLine) == word; });
 }
 
 } // namespace valdrek

@@ -52,6 +52,9 @@ struct ReadMessage {
     std::size_t line; // from 1
     std::optional<RequestMember> field; // the field it is about, where one is
     std::string text; // one sentence, naming no field
+    // The line is not UTF-8 text. The text's advice, to name the script's
+    // encoding, suits a file; a front end reading pasted text says its own.
+    bool notUtf8 = false;
 };
 
 // Where a ship came from, by line number; 0 where it has no such line.
@@ -82,6 +85,16 @@ struct StrayLines {
     std::size_t first = 0; // line number of the first, 0 when there is none
 };
 
+// A model that ships of the script use but that nothing in it registers:
+// writing them again adds its registration.
+struct UnregisteredModel {
+    std::string_view model;
+    std::size_t firstShip = 0; // the CREATE_SHIP line of its first ship
+    std::size_t ships = 0; // those read without an error
+    // Only the registration tells whether they have indie textures: their indieTextures is untold.
+    bool texturesUntold = false;
+};
+
 // Reads a script handed over in pieces of any size, and hands out each ship
 // once its block is complete, so memory does not grow with the script. The
 // text is UTF-8, with or without a byte-order mark, with LF, CR LF or CR line
@@ -107,6 +120,8 @@ public:
     std::vector<ReadMessage> takeMessages();
     // Known in full after finish().
     StrayLines strayLines() const;
+    // Known in full after finish(), once every ship is taken.
+    std::vector<UnregisteredModel> unregisteredModels() const;
 
 private:
     class Impl;
@@ -117,9 +132,14 @@ struct ScriptRead {
     std::vector<ShipRead> ships;
     std::vector<ReadMessage> messages; // about lines of no single ship
     StrayLines stray;
+    std::vector<UnregisteredModel> unregistered;
 };
 
 // The whole text at once, as for a paste: registrations and ships in any order.
 ScriptRead readScript(std::string_view text);
+
+// Whether the line begins as a line Valdrek writes: CREATE_SHIP, #INCLUDE,
+// an option line, ORDER or a target line, LOADMAP or REGLOAD.
+bool beginsScriptLine(std::string_view line);
 
 } // namespace valdrek

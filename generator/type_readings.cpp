@@ -119,6 +119,8 @@ std::size_t modelIndex(std::string_view model)
 
 std::size_t modelCount() { return readings().models.size(); }
 
+std::string_view modelName(std::size_t index) { return readings().models[index]; }
+
 bool isClassKeyword(std::string_view text)
 {
     const std::vector<TypeReading>& all = readings().byModel;

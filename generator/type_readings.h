@@ -34,6 +34,7 @@ std::span<const TypeReading> readingsOfModel(std::string_view model);
 // A number for each model written, below modelCount(), for tables kept per model.
 std::size_t modelIndex(std::string_view model); // modelCount() when none writes it
 std::size_t modelCount();
+std::string_view modelName(std::size_t index); // below modelCount()
 
 bool isClassKeyword(std::string_view text);
 bool isFactionKeyword(std::string_view text);

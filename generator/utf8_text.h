@@ -16,6 +16,9 @@ struct Utf8Sequence {
 // surrogates and values past U+10FFFF are not UTF-8.
 Utf8Sequence decodeUtf8Front(std::string_view text);
 
+// The C0 and C1 controls and DEL.
+constexpr bool isControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // Whether every byte belongs to a valid UTF-8 sequence.
 bool isUtf8(std::string_view text);
 

@@ -233,6 +233,8 @@ const FileArgumentCase kFileArgumentCases[] = {
         "valdrek-batch: tables: error: Cannot read it: Is a directory.\n", {"tables"}},
     {"a folder as output", "mkdir scripts && \"$B\" -o scripts fleet.csv", 2, "",
         "valdrek-batch: scripts: error: Cannot write to it: Is a directory.\n", {"scripts"}},
+    {"standard output that cannot be written", "\"$B\" fleet.csv > /dev/full", 2, "",
+        "valdrek-batch: error: Cannot write the script to standard output.\n", {}},
     {"an empty output name", "\"$B\" -o '' fleet.csv", 2, "",
         "valdrek-batch: error: The output file name is empty: name a file, or - for standard output.\n", {}},
 };
@@ -253,13 +255,41 @@ TEST_P(FileArgument, IsTakenAsMeant)
     EXPECT_EQ(folderContents(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, FileArgument, testing::ValuesIn(kFileArgumentCases),
-    [](const testing::TestParamInfo<FileArgumentCase>& info) {
-        std::string name = info.param.name;
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+std::string caseName(const testing::TestParamInfo<FileArgumentCase>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FileArgument, testing::ValuesIn(kFileArgumentCases), caseName);
+
+// The same faults with --to-table name the script being read and the table written.
+const FileArgumentCase kScriptArgumentCases[] = {
+    {"output onto the script", "\"$B\" --to-table -o mission.txt mission.txt", 2, "",
+        "valdrek-batch: mission.txt: error: It is the script being read: write the table to another file.\n", {}},
+    {"standard output that cannot be written", "\"$B\" --to-table mission.txt > /dev/full", 2, "",
+        "valdrek-batch: error: Cannot write the table to standard output.\n", {}},
+};
+
+class ScriptArgument : public Process, public testing::WithParamInterface<FileArgumentCase> { };
+
+TEST_P(ScriptArgument, IsTakenAsMeant)
+{
+    const FileArgumentCase& c = GetParam();
+    write("mission.txt", kGoodScript);
+    EXPECT_EQ(shell(c.commands), c.status);
+    EXPECT_EQ(read("stdout"), c.out);
+    EXPECT_EQ(read("stderr"), c.err);
+    EXPECT_EQ(read("mission.txt"), kGoodScript);
+    Names expected = c.contents;
+    expected.insert(expected.end(), {"mission.txt", "stderr", "stdout"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderContents(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptArgument, testing::ValuesIn(kScriptArgumentCases), caseName);
 
 TEST_F(Process, SymbolicLinkIsFollowedAndItsTargetReplacedInItsOwnFolder)
 {

@@ -113,6 +113,11 @@ const PasteCase kCases[] = {
     {"a ship that cannot be read names its first error", kAsOpened,
         "CREATE_SHIP  Tug1,TugMd,\"Wavy Tug\",TUG,INDIE,1000,-2000,350,90,0,45\n\n", nullptr,
         PasteNote{2, "", "The #INCLUDE line is missing, which Valdrek leaves out only for a hulk."}},
+    {"text that is not text says what the author can do", kAsOpened, std::string("C\0R\0E\0A\0T\0E\0\r\0\n\0", 16),
+        nullptr,
+        PasteNote{1, std::string("C\0R\0E\0A\0T\0E\0", 12),
+            "The line is not text (a UTF-16 script copied byte by byte holds NUL characters): open the script in an "
+            "editor that reads its encoding, and copy the ship text from there."}},
     {"a long line is cut short on a character boundary", kAsOpened, std::string(119, 'x') + "\xC3\xA9yyyy", nullptr,
         PasteNote{1, std::string(119, 'x') + "\xE2\x80\xA6", "The line belongs to no ship Valdrek writes."}},
 };

@@ -154,9 +154,48 @@ const ReaderCase kCases[] = {
                  "loses it."}}},
             {[](R& r) { r.sceneName = "B"; }, kNoOrder, {7, 9, 1, 0}, {}}},
         {1, 6}, {}},
+    {"lines inside a ship that Valdrek does not write are one message, with how many",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "WAIT  1\r\nWAIT  1\r\nSETAI  LASTSHIP,3\r\n"
+        "\r\n",
+        {{[](R&) {}, kNoOrder, {1, 6, 0, 0},
+            {{warning, 3, std::nullopt,
+                "3 lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
+                "them, and writing the ship again loses them."}}}},
+        {}, {}},
+    {"repeated option lines and lines that are not UTF-8 are counted in the same way",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "INDESTRUCT   LASTSHIP,ON\r\nINDESTRUCT   LASTSHIP,ON\r\nINDESTRUCT   LASTSHIP,ON\r\n"
+        "NOCONTACT    LASTSHIP,ON\r\nNOCONTACT    LASTSHIP,ON\r\n"
+        "INDESTRUCT   LASTSHIP,OFF\r\ncaf\xE9\r\nINDESTRUCT   LASTSHIP\r\ncaf\xE9\r\nINDESTRUCT   ON\r\n"
+        "\r\n",
+        {{[](R&) {}, {}, {1, 13, 0, 0},
+            {{warning, 4, &R::indestructible,
+                 "The option line comes 3 times, again here: writing the ship again writes it once."},
+                {warning, 7, &R::undetectable, "The option line comes twice: writing the ship again writes it once."},
+                {error, 8, &R::indestructible,
+                    "3 lines give this option otherwise, the first of them here: Valdrek writes it only as "
+                    "\"INDESTRUCT   LASTSHIP,ON\"."},
+                {error, 9, std::nullopt,
+                    "2 lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
+                    "encoding, or save it as UTF-8."}}}},
+        {}, {}},
     {"an unknown model",
         "CREATE_SHIP  S1,StationMd,\"Base\",STATION,NAVY,000,000,000,0,0,0\r\n#INCLUDE     station.shp\r\n\r\n",
         {{[](R&) {}, {}, {1, 3, 0, 0}, {{error, 1, &R::shipType, "Valdrek writes no model \"StationMd\"."}}}}, {}, {}},
+    {"control characters from the script are shown escaped",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",T\x1b[2J\x1b[31mUG,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n\r\n"
+        "CREATE_SHIP  A,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,1\x1b[2J0,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n\r\n",
+        {{[](R&) {}, {}, {1, 3, 0, 0}, {{error, 1, &R::shipType, "Valdrek writes no class \"T\\x1b[2J\\x1b[31mUG\"."}}},
+            {[](R&) {}, {}, {4, 6, 0, 0},
+                {{error, 4, &R::coordX,
+                    "The coordinate \"1\\x1b[2J0\" is no number and does not end in 00: Valdrek does not write "
+                    "it."}}}},
+        {}, {}},
     {"an option Valdrek does not write",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
         "#INCLUDE     corvette.shp\r\n"
@@ -218,6 +257,10 @@ const ReaderCase kCases[] = {
     {"a line that is not UTF-8 text, between ships", std::string(kDefaultShip) + "caf\xE9\r\n",
         {{[](R&) {}, kNoOrder, {1, 3, 0, 0}, {}}}, {},
         {{error, 4, std::nullopt, "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8."}}},
+    {"a registration given twice", std::string(kCorvetteRegload) + "\r\n" + kCorvetteRegload + "\r\n" + kDefaultShip,
+        {{[](R&) {}, kNoOrder, {3, 5, 1, 0}, {}}}, {},
+        {{warning, 2, std::nullopt,
+            "CorvetteMd is registered here again, as at line 1: writing its ships again registers it once."}}},
     {"a registration no ship uses is stray, someone else's too",
         std::string(kCorvetteRegload) + "\r\nREGLOAD  StationMd,\"\\psg\\resource\\shapes\\station.lwo\",LWO2BRM\r\n",
         {}, {2, 1}, {}},

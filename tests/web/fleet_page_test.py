@@ -204,6 +204,46 @@ class FleetPageTest(unittest.TestCase):
                     stem = name.removesuffix(".script")
                     self.assertEqual(page.download("Save Table", f"{stem}.csv"), table)
 
+    def test_a_script_whose_first_ship_is_named_as_a_column_opens_as_a_script(self):
+        page = self.page
+        path = self.scratch_file("order.txt", (
+            'CREATE_SHIP  Hulk1,CruiserMd,"order",HCORVETTE,NEUTRAL,000,50000,000,0,0,0\r\n'
+            "\r\n"
+            'ORDER  1,0,LASTSHIP,"NavyGunPlatform",0,0,50,50,0\r\n'
+            'CREATE_SHIP  Pat1,PatcomMd,"shipName",PATCOM,NAVY,-10000,000,25000,0,0,0\r\n'
+            "#INCLUDE     patcom.shp\r\n"
+            "\r\n"
+            'REGLOAD  CruiserMd,"\\psg\\resource\\shapes\\Cruiser_RTO.lwo",LWO2BRM\r\n'
+            'REGLOAD  PatcomMd,"\\psg\\resource\\shapes\\PatCom_RTO.lwo",LWO2BRM\r\n'))
+        page.open_by_input(path)
+        status, table, messages = self.batch.run(self.scratch.name, path.name, "--to-table", "-o", "-")
+        self.assertEqual((status, messages), (0, []))
+        self.assertEqual(page.status(), "order.txt: 2 ships.")
+        self.assertEqual(page.messages(), [])
+        self.assertEqual(page.download("Save Table", "order.csv"), table)
+
+    def test_a_cell_is_drawn_as_its_text(self):
+        self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))
+        self.assertEqual(self.page.cell(0, 1), "Tom & <Jerry>")
+
+    def test_a_line_of_megabytes_is_drawn_cut_and_copied_whole(self):
+        page = self.page
+        script = ('REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM\r\n\r\n'
+                  f'CREATE_SHIP  A,CorvetteMd,"{"n" * 2000000}",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
+                  "#INCLUDE     corvette.shp\r\n\r\n")
+        page.open_by_input(self.scratch_file("long.txt", script))
+        self.assertEqual(page.status(), "long.txt: 1 ship.")
+        drawn = page.element("fleetScript").text.split("\n")
+        self.assertEqual(drawn[0], 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
+        self.assertTrue(drawn[2].endswith("\u2026"), drawn[2][-20:])
+        self.assertTrue(script.startswith(drawn[2][:-1], script.index("CREATE_SHIP")))
+        # Cut at the view's width: a 12 px monospace character is 6 to 10 px wide.
+        width = page.element("fleetScript").size["width"]
+        self.assertTrue(width / 10 < len(drawn[2]) < width / 6 + 2, f"{len(drawn[2])} characters in {width} px")
+        self.assertEqual(drawn[3], "#INCLUDE     corvette.shp")
+        self.assertLessEqual(len(page.cell(0, 3)), 1000)
+        self.assertEqual(page.copy_all(), script)
+
     def edit(self, row, column, text):
         """Goes to the cell with the arrow keys from the first one, types its new text and Enter."""
         page = self.page

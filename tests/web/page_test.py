@@ -354,6 +354,12 @@ class PageTest(unittest.TestCase):
              "Paste Ship Text|Nothing was pasted: line 4 could not be read.\n\n"
              'CREATE_SHIP  Dreadnt,IPatcomMd,"Dreadnaught CNV-301",PATCOM,ALLIANCE,000,000,000,0,0,0\n\n'
              "A second ship starts here: the form holds one ship at a time."),
+            # A UTF-16 script's bytes taken for text: the page has no encoding to name.
+            ("UTF-16 bytes", "\0".join(TUG_SHIP) + "\0",
+             "Paste Ship Text|Nothing was pasted: line 1 could not be read.\n\n"
+             + ("\0".join(TUG_SHIP.split("\r")[0]) + "\0")[:120] + "\u2026\n\n"
+             "The line is not text (a UTF-16 script copied byte by byte holds NUL characters): open the script "
+             "in an editor that reads its encoding, and copy the ship text from there."),
         ]
         for name, clipboard, message in cases:
             with self.subTest(name):

@@ -7,6 +7,9 @@ const kRowHeight = 22;
 const kSampledRows = 5000;
 const kLineColumn = 0; // SlickGrid's column 0 shows each row's line in the table
 const kDoubleClickTime = 300;
+// No column is wider than 360 px: a longer text is measured and drawn cut, since
+// laying out megabytes of it holds the page for seconds. Editing takes it whole.
+const kLongestCellDrawn = 1000;
 
 function clamp(value, low, high) {
     return Math.min(Math.max(value, low), high);
@@ -212,7 +215,7 @@ class FleetGrid {
         const font = getComputedStyle(this.element);
         this.measure.font = `${font.fontSize} ${font.fontFamily}`;
         const width = (text) => this.measure.measureText(text).width;
-        const fit = (text) => clamp(Math.ceil(width(text)) + 14, 44, 360);
+        const fit = (text) => clamp(Math.ceil(width(text.slice(0, kLongestCellDrawn))) + 14, 44, 360);
         let widths;
         let rows;
         if (splices === null) {
@@ -244,6 +247,7 @@ class FleetGrid {
         };
         const columns = this.header.map((name, column) => ({
             id: `c${column}`, name, field: column, width: this.widths[column], sortable: true,
+            formatter: (row, cell, value) => (value ?? "").slice(0, kLongestCellDrawn),
             editor: CellEditor,
             entries: this.entriesOf(name),
             editorLabel: (row) => `${name}, line ${this.lineOf(row)}`,

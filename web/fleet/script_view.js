@@ -3,6 +3,9 @@
 // Every copy from it carries CR LF, as the script does.
 const kLineHeight = 16;
 const kLinesBeyondView = 20;
+// A line longer than this is drawn cut at the view's width: laying out a line
+// of megabytes holds the page for seconds. Copies and saves take it whole.
+const kLongestLineDrawn = 4096;
 
 class ScriptView {
     // source: {lines(first, count) -> string[], text() -> string}, the module's.
@@ -83,7 +86,7 @@ class ScriptView {
         if (first === this.first && last === this.last) return;
         this.first = first;
         this.last = last;
-        const lines = last > first ? this.source.lines(first, last - first) : [];
+        const lines = last > first ? this.source.lines(first, last - first).map((line) => this.shownPart(line)) : [];
         // The widest line seen so far sets the width, so it does not jump while scrolling.
         this.widest = lines.reduce((most, line) => Math.max(most, line.length), first === 0 ? 0 : this.widest);
         this.spacer.style.width = `${this.widest + 1}ch`;
@@ -95,5 +98,19 @@ class ScriptView {
     redraw() {
         this.first = -1;
         this.draw();
+    }
+
+    // The line as drawn: whole up to kLongestLineDrawn characters; past that,
+    // as many as the view is wide, then an ellipsis.
+    shownPart(line) {
+        if (line.length <= kLongestLineDrawn) return line;
+        if (!this.columnWidth) {
+            const probe = document.createElement("span");
+            probe.textContent = "0".repeat(100);
+            this.shown.append(probe);
+            this.columnWidth = probe.getBoundingClientRect().width / 100 || 1;
+            probe.remove();
+        }
+        return `${line.slice(0, Math.ceil(this.element.clientWidth / this.columnWidth))}\u2026`;
     }
 }
