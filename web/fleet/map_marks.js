@@ -77,22 +77,39 @@ class MarkLook {
         context.setLineDash(paint.dash);
     }
 
-    // A style's mark drawn once at the screen's resolution, then copied for each ship.
+    // A style's mark drawn once at the screen's resolution, kept as its pixels
+    // (offsets from the centre and colours, as 32-bit RGBA words) to be written
+    // straight into the canvas's pixels for each ship: a hundred thousand
+    // drawImage calls take the software rasterizer seconds.
     sprite(style, hulk, ratio) {
         const key = `${style}${hulk}${ratio}`;
         let sprite = this.sprites.get(key);
         if (sprite) return sprite;
         const half = Math.ceil((this.reach + 2) * ratio);
+        const size = 2 * half;
         const canvas = document.createElement("canvas");
-        canvas.width = canvas.height = 2 * half;
-        const context = canvas.getContext("2d");
+        canvas.width = canvas.height = size;
+        const context = canvas.getContext("2d", { willReadFrequently: true });
         context.translate(half, half);
         context.scale(this.scale * ratio, this.scale * ratio);
         const paint = hulk ? this.hulk : this.styles[style].paint;
         MarkLook.apply(context, paint);
         if (paint.fill) context.fill(this.styles[style].path);
         if (paint.stroke) context.stroke(this.styles[style].path);
-        sprite = { canvas, half };
+        const words = new Uint32Array(context.getImageData(0, 0, size, size).data.buffer);
+        const solid = [];
+        const edge = [];
+        for (let at = 0; at < words.length; ++at) {
+            const alpha = words[at] >>> 24;
+            if (alpha === 0) continue;
+            const pixel = [at % size - half, Math.floor(at / size) - half, words[at]];
+            (alpha === 255 ? solid : edge).push(pixel);
+        }
+        const list = (pixels, index) => Int32Array.from(pixels, (pixel) => pixel[index]);
+        sprite = {
+            half, solidX: list(solid, 0), solidY: list(solid, 1), solidColour: Uint32Array.from(solid, (p) => p[2]),
+            edgeX: list(edge, 0), edgeY: list(edge, 1), edgeColour: Uint32Array.from(edge, (p) => p[2]),
+        };
         this.sprites.set(key, sprite);
         return sprite;
     }

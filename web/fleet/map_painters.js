@@ -2,7 +2,9 @@
 // ships' halos. Both draw a frame: {rows (the module's map rows), across and
 // up (their coordinates in the view's plane), k, x, y (the view's transform:
 // a metre is k pixels, 0 m at x, y), moved (a ship being dragged: {row, across,
-// up}, or null), width, height, selected (ranges of rows [first, last])}.
+// up}, or null), width, height, selected (ranges of rows [first, last]),
+// orderRows (null: every order is drawn; else a byte a row, the orders drawn
+// being those of the rows it marks and those aimed at them)}.
 
 // Whether the order of a placed ship is drawn to its target, or as a short arrow.
 function reachesTarget(rows, row) {
@@ -10,14 +12,15 @@ function reachesTarget(rows, row) {
     return target >= 0 && target !== row && (rows.flags[target] & kPlaced) !== 0;
 }
 
-// Where each placed ship stands on the screen, two numbers a row; null for the others.
-function placesOf(frame) {
+// Where each placed ship stands on the screen, two numbers a row; NaN for the
+// others. `kept`: the array of the frame before, filled again when it fits.
+function placesOf(frame, kept = null) {
     const { rows, across, up, k, x, y, moved } = frame;
-    const places = new Float64Array(2 * rows.count).fill(NaN);
+    const places = kept?.length === 2 * rows.count ? kept : new Float64Array(2 * rows.count);
     for (let row = 0; row < rows.count; ++row) {
-        if (!(rows.flags[row] & kPlaced)) continue;
-        places[2 * row] = x + k * across[row];
-        places[2 * row + 1] = y - k * up[row];
+        const placed = (rows.flags[row] & kPlaced) !== 0;
+        places[2 * row] = placed ? x + k * across[row] : NaN;
+        places[2 * row + 1] = placed ? y - k * up[row] : NaN;
     }
     if (moved) {
         places[2 * moved.row] = x + k * moved.across;
@@ -38,13 +41,14 @@ function forEachOrder(frame, places, look, arrow, far) {
     const rows = frame.rows;
     for (let row = 0; row < rows.count; ++row) {
         if ((rows.flags[row] & (kPlaced | kOrdered)) !== (kPlaced | kOrdered)) continue;
+        const target = rows.targets[row];
+        if (frame.orderRows && !frame.orderRows[row] && !(target >= 0 && frame.orderRows[target])) continue;
         const x = places[2 * row];
         const y = places[2 * row + 1];
         if (!reachesTarget(rows, row)) {
             far(x, y);
             continue;
         }
-        const target = rows.targets[row];
         const points = arrowPoints(look, x, y, places[2 * target], places[2 * target + 1]);
         if (points) arrow(points);
     }
@@ -115,14 +119,18 @@ class SvgPainter {
     }
 }
 
-// One canvas at the screen's resolution: each mark a copy of its style's
-// sprite, the arrows one path each kind: a frame of 100,000 ships.
+// One canvas at the screen's resolution: the marks written into its pixels,
+// each its style's sprite, then the arrows one path each kind: a frame of
+// 100,000 ships.
 class CanvasPainter {
     constructor(canvas, look) {
         this.canvas = canvas;
         this.look = look;
         this.context = canvas.getContext("2d");
         this.farLines = polylinesOf(look.drawing.shortArrow);
+        this.pixels = null;
+        this.places = null;
+        this.halo = getComputedStyle(canvas).color;
         canvas.hidden = false;
     }
 
@@ -134,33 +142,25 @@ class CanvasPainter {
         const ratio = window.devicePixelRatio || 1;
         const width = Math.round(frame.width * ratio);
         const height = Math.round(frame.height * ratio);
-        if (canvas.width !== width || canvas.height !== height) {
+        if (canvas.width !== width || canvas.height !== height || !this.pixels) {
             canvas.width = width;
             canvas.height = height;
+            this.pixels = context.createImageData(Math.max(width, 1), Math.max(height, 1));
         }
-        context.setTransform(1, 0, 0, 1, 0, 0);
-        context.clearRect(0, 0, width, height);
+        const places = placesOf(frame, this.places);
+        this.places = places;
+        this.writeMarks(rows, places, ratio);
+        context.putImageData(this.pixels, 0, 0);
         context.setTransform(ratio, 0, 0, ratio, 0, 0);
-        const places = placesOf(frame);
         this.drawArrows(frame, places);
         context.setLineDash([]);
-        context.fillStyle = getComputedStyle(canvas).color;
+        context.fillStyle = this.halo;
         forEachSelected(frame, (row) => {
             if (Number.isNaN(places[2 * row])) return;
             context.beginPath();
             context.arc(places[2 * row], places[2 * row + 1], look.reach + 4, 0, 2 * Math.PI);
             context.fill();
         });
-        context.setTransform(1, 0, 0, 1, 0, 0);
-        const margin = look.reach + 2;
-        for (let row = 0; row < rows.count; ++row) {
-            const x = places[2 * row];
-            const y = places[2 * row + 1];
-            if (!(x > -margin && y > -margin && x < frame.width + margin && y < frame.height + margin)) continue;
-            const sprite = look.sprite(rows.styles[row], (rows.flags[row] & kHulk) !== 0, ratio);
-            context.drawImage(sprite.canvas, Math.round(x * ratio) - sprite.half, Math.round(y * ratio) - sprite.half);
-        }
-        context.setTransform(ratio, 0, 0, ratio, 0, 0);
         MarkLook.apply(context, look.ring);
         context.lineWidth = look.ring.lineWidth * look.scale;
         const ring = look.drawing.ringRadius * look.scale;
@@ -171,6 +171,47 @@ class CanvasPainter {
             context.arc(places[2 * row], places[2 * row + 1], ring, 0, 2 * Math.PI);
         }
         context.stroke();
+        context.setTransform(1, 0, 0, 1, 0, 0);
+    }
+
+    // The marks from the last row to the first, each pixel written where no
+    // later mark has written one, so a later row's mark lies on top as in the
+    // SVG. A mark whose centre falls in a 3-pixel cell where a later mark's
+    // centre already fell is hidden under it but for a pixel or two, and is
+    // not written: where 100,000 ships crowd a view that leaves a few thousand.
+    writeMarks(rows, places, ratio) {
+        const { width, height } = this.pixels;
+        const words = new Uint32Array(this.pixels.data.buffer);
+        words.fill(0);
+        const cellsAcross = Math.ceil(width / 3) + 2;
+        const cells = new Uint8Array(cellsAcross * (Math.ceil(height / 3) + 2));
+        const sprites = []; // by style, twice: a hulk's after
+        for (let row = rows.count - 1; row >= 0; --row) {
+            if (!(rows.flags[row] & kPlaced)) continue;
+            const x = Math.round(places[2 * row] * ratio);
+            const y = Math.round(places[2 * row + 1] * ratio);
+            const hulk = (rows.flags[row] & kHulk) !== 0;
+            const which = 2 * rows.styles[row] + (hulk ? 1 : 0);
+            const sprite = sprites[which] ?? (sprites[which] = this.look.sprite(rows.styles[row], hulk, ratio));
+            const half = sprite.half;
+            if (!(x > -half && y > -half && x < width + half && y < height + half)) continue;
+            const inside = x >= half && y >= half && x < width - half && y < height - half;
+            if (inside) {
+                const cell = Math.floor(y / 3) * cellsAcross + Math.floor(x / 3);
+                if (cells[cell]) continue;
+                cells[cell] = 1;
+            }
+            for (const [xs, ys, colours] of [[sprite.solidX, sprite.solidY, sprite.solidColour],
+                [sprite.edgeX, sprite.edgeY, sprite.edgeColour]]) {
+                for (let i = 0; i < xs.length; ++i) {
+                    const px = x + xs[i];
+                    const py = y + ys[i];
+                    if (!inside && !(px >= 0 && py >= 0 && px < width && py < height)) continue;
+                    const at = py * width + px;
+                    if (words[at] === 0) words[at] = colours[i];
+                }
+            }
+        }
     }
 
     drawArrows(frame, places) {
