@@ -3,6 +3,9 @@
 // ships dragged into place and arranged. Every change goes to the module as
 // an edit, as a typed one does, and the map follows its answer.
 const kCanvasShips = 1500; // past this many placed ships the marks are painted on a canvas
+// Past this many orders only the selected ships' arrows are drawn: long lines
+// crossing the view cost the software rasterizer seconds a frame by the ten thousand.
+const kDrawnOrders = 1000;
 const kShapes = ["line", "wedge", "ring", "grid"];
 // What a fleet whose table has an error and no good map before it shows: nothing, as --map writes nothing.
 const kNoRows = {
@@ -22,6 +25,8 @@ class MapPanel {
         this.stale = false;
         this.blank = false; // no good map yet
         this.selected = [];
+        this.orders = 0; // placed ships with an order
+        this.orderRows = null; // the rows whose orders are drawn, when not all are (map_painters.js)
         this.moved = null; // a ship being dragged: {plane, row, across, up}
         this.views = [];
         this.kept = new Map(); // each plane's view, kept while another is shown
@@ -108,7 +113,12 @@ class MapPanel {
     refresh(placesMoved) {
         const rows = this.rows();
         let placed = 0;
-        for (let row = 0; row < rows.count; ++row) placed += rows.flags[row] & kPlaced;
+        let orders = 0;
+        for (let row = 0; row < rows.count; ++row) {
+            placed += rows.flags[row] & kPlaced;
+            orders += (rows.flags[row] & (kPlaced | kOrdered)) === (kPlaced | kOrdered) ? 1 : 0;
+        }
+        this.orders = orders;
         for (const view of this.views) {
             view.changed(rows, placed > kCanvasShips, placesMoved);
             if ((this.fitPending || !view.fitted) && view.width && !this.blank) {
@@ -125,6 +135,12 @@ class MapPanel {
         if (!this.isOpen) return;
         this.selected = this.actions.selectedRanges();
         const count = this.selected.reduce((sum, [first, last]) => sum + last - first + 1, 0);
+        this.orderRows = null;
+        if (this.orders > kDrawnOrders) {
+            const rows = this.rows();
+            this.orderRows = new Uint8Array(rows.count);
+            for (const [first, last] of this.selected) this.orderRows.fill(1, first, Math.min(last + 1, rows.count));
+        }
         byId("fleetArrange").disabled = !this.mayEdit || count < 2;
         for (const view of this.views) view.draw();
     }
@@ -231,6 +247,12 @@ class MapPanel {
         const bounds = document.createElement("p");
         bounds.textContent = `Bounds: ${legend.bounds}`;
         this.legend.replaceChildren(keys, symbolList, counts, bounds);
+        if (this.orders > kDrawnOrders) {
+            const note = document.createElement("p");
+            note.textContent = `Arrows are drawn for the selected ships' orders and those aimed at them: ${
+                this.orders} orders are too many to draw at once.`;
+            this.legend.append(note);
+        }
     }
 
     // A legend's icon: the drawing's own marks, at the map's size.

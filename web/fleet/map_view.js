@@ -153,6 +153,7 @@ class MapView {
             ? { row: dragged.row, across: dragged.across, up: dragged.up } : null;
         this.painter.draw({
             rows, across, up, k, x, y, moved, width: this.width, height: this.height, selected: this.map.selected,
+            orderRows: this.map.orderRows,
         });
         this.drawGrid();
         this.placeNames(rows, across, up, moved);
