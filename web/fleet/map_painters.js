@@ -65,6 +65,8 @@ class SvgPainter {
         layer.replaceChildren(this.halos, this.arrows, this.far, this.marks);
         this.layer = layer;
         this.groups = [];
+        this.transforms = []; // each group's, as last written
+        this.drawn = {}; // the arrows' paths and the halos, as last written
         this.farLines = polylinesOf(look.drawing.shortArrow);
     }
 
@@ -81,16 +83,28 @@ class SvgPainter {
         }
         this.marks.replaceChildren(...groups);
         this.groups = groups;
+        this.transforms = groups.map(() => "");
+        this.drawn = {};
+    }
+
+    // Only what changed is written: while a mark is dragged, its group, its arrows and its halo.
+    setPath(element, name, value) {
+        if (this.drawn[name] === value) return;
+        this.drawn[name] = value;
+        element.setAttribute("d", value);
     }
 
     draw(frame) {
         const look = this.look;
         const places = placesOf(frame);
-        for (const group of this.groups) {
+        this.groups.forEach((group, i) => {
             const row = Number(group.dataset.row);
-            group.setAttribute("transform",
-                `translate(${places[2 * row].toFixed(1)} ${places[2 * row + 1].toFixed(1)}) scale(${look.scale})`);
-        }
+            const transform =
+                `translate(${places[2 * row].toFixed(1)} ${places[2 * row + 1].toFixed(1)}) scale(${look.scale})`;
+            if (this.transforms[i] === transform) return;
+            this.transforms[i] = transform;
+            group.setAttribute("transform", transform);
+        });
         const arrows = [];
         const far = [];
         forEachOrder(frame, places, look, (points) => {
@@ -102,16 +116,15 @@ class SvgPainter {
                     `${i ? "L" : "M"}${(x + dx * look.scale).toFixed(1)} ${(y + dy * look.scale).toFixed(1)}`).join(""));
             }
         });
-        this.arrows.setAttribute("d", arrows.join(""));
-        this.far.setAttribute("d", far.join(""));
+        this.setPath(this.arrows, "arrows", arrows.join(""));
+        this.setPath(this.far, "far", far.join(""));
         const halos = [];
         forEachSelected(frame, (row) => {
-            if (Number.isNaN(places[2 * row])) return;
-            halos.push(svgElement("circle", {
-                cx: places[2 * row].toFixed(1), cy: places[2 * row + 1].toFixed(1), r: look.reach + 4,
-            }));
+            if (!Number.isNaN(places[2 * row])) halos.push([places[2 * row].toFixed(1), places[2 * row + 1].toFixed(1)]);
         });
-        this.halos.replaceChildren(...halos);
+        if (this.drawn.halos === halos.join(" ")) return;
+        this.drawn.halos = halos.join(" ");
+        this.halos.replaceChildren(...halos.map(([cx, cy]) => svgElement("circle", { cx, cy, r: look.reach + 4 })));
     }
 
     destroy() {

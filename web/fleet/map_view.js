@@ -162,6 +162,9 @@ class MapView {
     // Lines at round numbers of metres, labelled along the left and bottom edges.
     drawGrid() {
         const { k, x, y } = this.transform;
+        const drawn = `${k} ${x} ${y} ${this.width} ${this.height}`;
+        if (this.gridDrawn === drawn) return;
+        this.gridDrawn = drawn;
         const step = this.step;
         const fleet = this.map.fleet;
         let lines = "";
@@ -239,8 +242,11 @@ class MapView {
             const row = name.row;
             const atAcross = moved?.row === row ? moved.across : across[row];
             const atUp = moved?.row === row ? moved.up : up[row];
-            name.element.setAttribute("x", (x + k * atAcross + name.dx).toFixed(1));
-            name.element.setAttribute("y", (y - k * atUp + name.dy).toFixed(1));
+            const at = [(x + k * atAcross + name.dx).toFixed(1), (y - k * atUp + name.dy).toFixed(1)];
+            if (name.at?.[0] === at[0] && name.at[1] === at[1]) continue;
+            name.at = at;
+            name.element.setAttribute("x", at[0]);
+            name.element.setAttribute("y", at[1]);
         }
     }
 
