@@ -43,12 +43,15 @@ class MapView {
         this.laidNames = []; // {row, element, dx, dy}: each name's offset from its mark
         this.leftOut = 0;
         this.drawPending = false;
+        this.atFit = false; // the view is as fit() left it
+        this.fitting = false;
         this.zoom = d3.zoom()
             .scaleExtent([1e-13, 1e6])
             .filter((event) => (!event.ctrlKey || event.type === "wheel") && !event.button
                 && !(event.type === "mousedown" && this.markAt(event) >= 0))
             .on("zoom", (event) => {
                 this.transform = event.transform;
+                this.atFit = this.fitting;
                 this.draw();
                 this.namesLater();
             });
@@ -74,7 +77,8 @@ class MapView {
         this.width = width;
         this.height = height;
         this.overlay.setAttribute("viewBox", `0 0 ${width} ${height}`);
-        if (first && this.map.isOpen) this.fit();
+        // A view still as fitted fits its new size; one the author has moved stays.
+        if ((first || this.atFit) && this.map.isOpen && !this.map.blank) this.fit();
         this.draw();
         this.namesLater();
     }
@@ -114,14 +118,17 @@ class MapView {
         const spanAcross = Math.max(right - left, 1e-3);
         const spanUp = Math.max(top - bottom, 1e-3);
         const widest = Math.max(spanAcross, spanUp);
-        const room = 2.5 * this.map.look.reach * 2;
+        // Room at the edges for the marks and a name beside them.
+        const room = 2 * (this.map.look.reach + 2 * kNamePixels);
         let k = Math.min((this.width - room) / spanAcross, (this.height - room) / spanUp);
         if (right - left < widest * 1e-9 && top - bottom < widest * 1e-9) k = Math.min(this.width, this.height) / 100;
         if (!(k > 0) || !Number.isFinite(k)) k = 1;
         const transform = d3.zoomIdentity
             .translate(this.width / 2 - k * (left + right) / 2, this.height / 2 + k * (bottom + top) / 2)
             .scale(k);
+        this.fitting = true;
         this.selection.call(this.zoom.transform, transform);
+        this.fitting = false;
     }
 
     zoomBy(factor) {
