@@ -215,7 +215,7 @@ class FleetMapTest(unittest.TestCase):
         self.assertEqual(self.selected_rows(), [0, 2])
         self.assertEqual(sorted(map(tuple, self.halos())), sorted([self.marks()["Alpha"], self.marks()["Charlie"]]))
         # In the grid: Down to Delta's row, and the map follows.
-        self.page.script("document.getElementById('fleetTable').focus()")
+        self.actions().click(self.page.element("fleetCell-0-2")).perform()
         self.chord(Keys.CONTROL, Keys.HOME)
         self.keys(Keys.DOWN, Keys.DOWN, Keys.DOWN)
         self.assertEqual(self.page.active_cell()[0], 3)
