@@ -6,6 +6,7 @@
 #include "fleet_map.h"
 #include "fleet_reading.h"
 #include "messages.h"
+#include "mission.h"
 #include "output_file.h"
 #include "script_table.h"
 #include "script_writer.h"
@@ -54,7 +55,21 @@ struct Contents {
 
 Contents contentsOf(const Options& options)
 {
-    return options.toTable ? Contents{"script", "table"} : Contents{"table", "script"};
+    if (options.toTable)
+        return {"script", "table"};
+    return options.mission ? Contents{"table", "mission"} : Contents{"table", "script"};
+}
+
+// The mission to be written again; nothing when it cannot be read, which is said.
+std::optional<fleet::Mission> readMission(const Options& options, Messages& messages)
+{
+    std::string reason;
+    std::optional<WholeFile> file = readWholeFile(*options.mission, reason);
+    if (!file) {
+        messages.fileError(*options.mission, "Cannot read it: " + reason + '.');
+        return std::nullopt;
+    }
+    return fleet::Mission::read(std::move(file->bytes), options.encoding, KeptLines::keptInMission, nullptr, messages);
 }
 
 // `option` names the file in messages: "output" (-o) or "map".
@@ -95,16 +110,36 @@ bool commit(OutputFile& output, std::string_view head, Messages& messages)
 }
 
 // Both are made whole in their scratch files before either replaces a file.
+// With a mission, the script is the mission written again.
 int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::optional<OutputFile>& map,
-    const Options& options, Messages& messages)
+    const fleet::Mission* mission, const Options& options, Messages& messages, Messages& missionMessages)
 {
     std::optional<fleet::ScriptWriter> writer;
-    if (script)
+    if (script && !mission)
         writer.emplace([file = script->scratch()](std::string_view ships) { return writeAll(file, ships); });
     fleet_map::Fleet fleet;
-    fleet::readFleet(input, options.separator, {writer ? &*writer : nullptr, map ? &fleet : nullptr}, messages);
+    fleet::MissionShips ships;
+    fleet::readFleet(input, options.separator,
+        {writer ? &*writer : nullptr, map ? &fleet : nullptr, mission ? &ships : nullptr}, messages);
     if (messages.hasErrors())
         return kExitError;
+    if (mission) {
+        int error = 0;
+        const bool written = mission->write(
+            ships.ships(),
+            [&error, file = script->scratch()](std::string_view bytes) {
+                const bool all = writeAll(file, bytes);
+                error = all ? 0 : errno;
+                return all;
+            },
+            messages, missionMessages);
+        if (!written) {
+            if (error != 0)
+                messages.fileError(
+                    script->name(), "Cannot write the mission: " + std::string(std::strerror(error)) + '.');
+            return kExitError;
+        }
+    }
     if (writer) {
         if (const int error = writer->finishShipsAndTakeWriteError()) {
             messages.fileError(script->name(), "Cannot write the script: " + std::string(std::strerror(error)) + '.');
@@ -113,7 +148,7 @@ int writeFleet(TableInput& input, std::optional<OutputFile>& script, std::option
     }
     if (map && !drawMap(fleet, *map, messages))
         return kExitError;
-    if (script && !commit(*script, writer->head(), messages))
+    if (script && !commit(*script, writer ? writer->head() : std::string(), messages))
         return kExitError;
     if (map && !commit(*map, {}, messages))
         return kExitError;
@@ -150,7 +185,8 @@ bool outputsApart(const Options& options, const std::optional<OutputFile>& scrip
     return false;
 }
 
-int runOptions(const Options& options, std::istream& in, std::ostream& out, Messages& messages)
+int runOptions(
+    const Options& options, std::istream& in, std::ostream& out, const fleet::MessageOut& err, Messages& messages)
 {
     const Contents contents = contentsOf(options);
     std::optional<OutputFile> script
@@ -179,7 +215,15 @@ int runOptions(const Options& options, std::istream& in, std::ostream& out, Mess
     }
     if (options.toTable)
         return writeTableOfScript(*input.input, *script, messages);
-    return writeFleet(*input.input, script, map, options, messages);
+    if (!options.mission)
+        return writeFleet(*input.input, script, map, nullptr, options, messages, messages);
+    // The mission's lines are kept, not faults of the table: --strict is about the table.
+    Messages missionMessages(err, false, *options.mission);
+    const std::optional<fleet::Mission> mission = readMission(options, missionMessages);
+    const int status
+        = mission ? writeFleet(*input.input, script, map, &*mission, options, messages, missionMessages) : kExitError;
+    missionMessages.finish();
+    return status;
 }
 
 } // namespace
@@ -195,9 +239,9 @@ int run(int argc, const char* const argv[], std::istream& in, std::ostream& out,
         err << helpText();
         return kExitError;
     }
-    Messages messages([&err](const fleet::MessageLine& line) { err << line.text << '\n'; }, options.strict,
-        readsStandardInput(options) ? kStandardInputName : *options.input);
-    const int status = runOptions(options, in, out, messages);
+    const fleet::MessageOut errorLines = [&err](const fleet::MessageLine& line) { err << line.text << '\n'; };
+    Messages messages(errorLines, options.strict, readsStandardInput(options) ? kStandardInputName : *options.input);
+    const int status = runOptions(options, in, out, errorLines, messages);
     messages.finish();
     return status;
 }

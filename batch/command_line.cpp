@@ -72,7 +72,15 @@ std::string footer()
           "texts. A field the script does not tell (a hulk's allegiance, the order of a ship without\n"
           "one) gets a value the table takes without a warning. Messages name the script's lines; the\n"
           "lines that belong to no ship are counted in one warning.\n"
-          "  valdrek-batch --to-table mission.txt -o fleet.csv\n\n"
+          "  valdrek-batch --to-table mission.txt -o fleet.csv\n"
+          "Its last column, missionLine, names each ship's line in the mission: with --mission the\n"
+          "table's ships go back into the mission in place of its own. A row's ship keeps its place,\n"
+          "renamed or not, and its bytes when its cells write the same ship; a row with no missionLine\n"
+          "is a new ship, written after the mission's last; a ship of no row is taken out. Every other\n"
+          "line (comments, other commands, lines inside a ship that Valdrek does not write) stays as it\n"
+          "was, in the mission's encoding and line breaks; a model a ship needs is registered after the\n"
+          "mission's last registration. --encoding names the mission's encoding too.\n"
+          "  valdrek-batch fleet.csv --mission mission.txt -o mission.txt\n\n"
           "Exit status: 0 when the script, the table or the map was written (warnings may have been\n"
           "given), 2 on any error; then nothing is written to standard output and the files are left as\n"
           "they were.";
@@ -111,6 +119,11 @@ std::unique_ptr<CLI::App> makeApp(Options& options)
         ->option_text("FILE");
     app->add_option(
            "--map", options.map, "Draw the fleet as an SVG picture in FILE, whole or not at all; - is standard output")
+        ->option_text("FILE")
+        ->excludes(toTable);
+    app->add_option("--mission", options.mission,
+           "Write the mission script in FILE again with the table's ships, every other line as it was, "
+           "to -o (which may name FILE)")
         ->option_text("FILE")
         ->excludes(toTable);
     app->add_option("--separator", options.separator, "comma, semicolon or tab, instead of the header's")

@@ -14,6 +14,7 @@ struct Options {
     bool toTable = false; // read a script, write the table of its ships
     std::optional<std::string> output; // -o FILE
     std::optional<std::string> map; // --map FILE
+    std::optional<std::string> mission; // --mission FILE: written again with the table's ships
     std::optional<std::string> input;
     std::optional<char> separator; // found from the header when not given
     std::string encoding; // of a table without a byte-order mark; empty: UTF-8

@@ -23,4 +23,13 @@ InputFile tableFromStandardInput(std::istream& in);
 // reason in the system's words (e.g. "Is a directory"), when it cannot be read.
 InputFile openTableFile(const std::string& path, std::string& reason);
 
+// A file read whole, such as the mission to be written again, and the
+// regular file it is. Nothing, with the reason in the system's words, when it
+// cannot be read.
+struct WholeFile {
+    std::string bytes;
+    std::optional<FileIdentity> regularFile;
+};
+std::optional<WholeFile> readWholeFile(const std::string& path, std::string& reason);
+
 } // namespace valdrek::batch

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace valdrek {
 namespace {
@@ -164,6 +165,77 @@ void pasteRows(fleet::FleetSession& session, std::size_t)
     session.setCells(0, 0, std::move(block));
 }
 
+// A mission of the fleet's ships with five lines of other commands before
+// each: 10,000 ships, 50,000 other lines.
+std::string missionOf(std::size_t ships)
+{
+    fleet::FleetSession fleet;
+    fleet.open(fleetTable(ships), "fleet.csv", {});
+    const std::string script = fleet.script();
+    std::string mission;
+    std::size_t other = 0;
+    for (std::size_t begin = 0; begin < script.size();) {
+        const std::size_t end = script.find("\r\n", begin) + 2;
+        const std::string_view line = std::string_view(script).substr(begin, end - begin);
+        if (line.starts_with("CREATE_SHIP")) {
+            for (int i = 0; i < 5; ++i)
+                mission += "SAY  \"Line " + std::to_string(++other) + "\"\r\n";
+        }
+        mission += line;
+        begin = end;
+    }
+    return mission;
+}
+
+// The mission opened as the page opens it, every tenth ship moved.
+fleet::FleetSession& editedMission(fleet::FleetSession& session, const std::string& mission)
+{
+    session.open(mission, "mission.txt", {});
+    for (std::size_t row = 0; row < session.rowCount(); row += 10)
+        session.setCell(row, 4, std::to_string(row % 1000));
+    return session;
+}
+
+// valdrek-batch --mission on the edited table: compare with BM_FleetTable,
+// the same ships written alone. Files in the system's temporary folder.
+void BM_MissionUpdate(benchmark::State& state)
+{
+    const std::string mission = missionOf(static_cast<std::size_t>(state.range(0)));
+    fleet::FleetSession session;
+    const std::string table = editedMission(session, mission).tableText();
+    char path[] = "/tmp/valdrek-mission-bench.XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0 || ::write(fd, mission.data(), mission.size()) != static_cast<ssize_t>(mission.size()))
+        state.SkipWithError("cannot write the mission");
+    ::close(fd);
+    const std::string output = std::string(path) + ".out";
+    const char* argv[] = {"valdrek-batch", "-", "--mission", path, "-o", output.c_str()};
+    for (auto _ : state) {
+        std::istringstream in(table);
+        std::ostringstream out;
+        std::ostringstream err;
+        if (batch::run(6, argv, in, out, err) != 0)
+            state.SkipWithError("the mission was not written");
+    }
+    ::unlink(path);
+    ::unlink(output.c_str());
+    state.counters["mission MB"] = static_cast<double>(mission.size()) / 1e6;
+}
+
+// The page's Save Mission, natively.
+void BM_FleetSessionMissionText(benchmark::State& state)
+{
+    const std::string mission = missionOf(static_cast<std::size_t>(state.range(0)));
+    fleet::FleetSession session;
+    editedMission(session, mission);
+    for (auto _ : state) {
+        std::vector<fleet::FleetMessage> messages;
+        benchmark::DoNotOptimize(session.missionText(messages));
+    }
+}
+
+BENCHMARK(BM_MissionUpdate)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FleetSessionMissionText)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FleetSessionOpen)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FleetSessionEdit, plain, bench::FleetWarnings::none)
     ->Arg(1'000)

@@ -16,8 +16,12 @@ rows a frame, the time between frames. valdrek-batch: the whole process writing 
 and the map to files, wall time. A long line: a script of one ship whose name is 20 MB, from
 the change event to the status line, and the longest time between frames in the 3 s after.
 
-usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS] [long-line]
-    (defaults 5, 40; long-line: that figure alone)
+Save Mission: a mission of 10,000 ships with five other lines before each
+(50,000 lines), opened, then Save Mission clicked: from the click to the
+download's bytes made, beside valdrek-batch --mission writing it, wall time.
+
+usage: fleet_page_bench.py PAGE VALDREK_BATCH [RUNS] [EDITS] [long-line|mission]
+    (defaults 5, 40; long-line, mission: that figure alone)
 """
 
 import gzip
@@ -144,6 +148,47 @@ requestAnimationFrame(step);
 """
 
 
+# From the click on Save Mission to the bytes handed to the download.
+TIME_SAVE = """
+window.__saved = [];
+let start = 0;
+document.getElementById('fleetSaveMission').addEventListener('click', () => { start = performance.now(); }, true);
+const made = URL.createObjectURL;
+URL.createObjectURL = (blob) => { window.__saved.push(performance.now() - start); return made(blob); };
+"""
+
+MISSION_SHIPS = 10000
+
+
+def mission_times(page, program, folder, runs):
+    table = folder / "mission-fleet.csv"
+    table.write_text(fleet_table(MISSION_SHIPS), encoding="utf-8")
+    script = subprocess.run([program, str(table)], check=True, capture_output=True).stdout.split(b"\r\n")
+    lines = []
+    for line in script[:-1]:
+        if line.startswith(b"CREATE_SHIP"):
+            lines += [b'SAY  "Line %d"' % (len(lines) + i) for i in range(5)]
+        lines.append(line)
+    mission = folder / "mission.txt"
+    mission.write_bytes(b"\r\n".join(lines) + b"\r\n")
+    subprocess.run([program, "--to-table", str(mission), "-o", str(folder / "mission.csv")], check=True,
+                   capture_output=True)
+    page.open()
+    page.open_by_input(mission)
+    page.script(TIME_SAVE)
+    for run in range(runs):
+        page.click_button("Save Mission")
+        wait_for(page, "__saved", run + 1)
+    saved = page.script("return window.__saved")
+    batch = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run([program, str(folder / "mission.csv"), "--mission", str(mission), "-o",
+                        str(folder / "out.txt")], check=True, capture_output=True)
+        batch.append((time.perf_counter() - start) * 1000)
+    return len(lines), saved, batch
+
+
 def summary(values):
     return f"median {statistics.median(values):.1f} ms ({min(values):.1f}-{max(values):.1f})"
 
@@ -244,7 +289,7 @@ def main():
     program = sys.argv[2] if len(sys.argv) > 2 else "build/batch/valdrek-batch"
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
     edits = int(sys.argv[4]) if len(sys.argv) > 4 else 40
-    long_line_only = len(sys.argv) > 5 and sys.argv[5] == "long-line"
+    only = sys.argv[5] if len(sys.argv) > 5 else ""
     print(f"size: {sizes(page_path)}")
     with tempfile.TemporaryDirectory() as name:
         folder = pathlib.Path(name)
@@ -252,10 +297,15 @@ def main():
         browser.set_window_size(1280, 800)
         try:
             page = FleetSession(browser, page_path, folder)
+            if only == "mission":
+                lines, saved, batch = mission_times(page, program, folder, runs)
+                print(f"Save Mission of {MISSION_SHIPS} ships in {lines} lines ({runs} runs): {summary(saved)}; "
+                      f"valdrek-batch --mission {summary(batch)}")
+                return
             shown, longest = long_line_times(page, folder, runs)
             print(f"open a ship of a {LONG_NAME / 1e6:.0f} MB name ({runs} runs): shown {summary(shown)}, "
                   f"longest frame in the 3 s after {summary(longest)}")
-            if long_line_only:
+            if only == "long-line":
                 return
             print(f"load, new tab ({runs} runs): {summary(load_times(page, runs))}")
             for rows in (1000, 100000):

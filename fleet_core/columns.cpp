@@ -22,7 +22,7 @@ template <class Predicate> std::string joinNames(Predicate wanted)
 
 std::string columnNameList()
 {
-    return joinNames([](const FieldDefinition&) { return true; });
+    return joinNames([](const FieldDefinition&) { return true; }) + ", " + std::string(kMissionLineColumn);
 }
 
 std::string textColumnNameList()

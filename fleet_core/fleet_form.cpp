@@ -46,9 +46,7 @@ struct FaultReport {
 };
 
 constexpr std::array kFaultReports{
-    FaultReport{CellFault::notUtf8, MessageKind::notUtf8,
-        "The cell is not UTF-8 text: name the table's encoding, e.g. --encoding windows-1252, or save it as \"CSV "
-        "UTF-8\"."},
+    FaultReport{CellFault::notUtf8, MessageKind::notUtf8, "The cell is not UTF-8 text: "},
     FaultReport{CellFault::lineBreak, MessageKind::lineBreak,
         "The cell holds a line break, and a form field holds one line: remove it."},
     FaultReport{CellFault::controlCharacter, MessageKind::controlCharacter,
@@ -56,14 +54,19 @@ constexpr std::array kFaultReports{
 };
 
 // Whether the cell can go into a one-line field at all.
-bool reportFault(std::string_view cell, std::string_view column, std::size_t row, Messages& messages)
+bool reportFault(std::string_view cell, std::string_view column, std::size_t row, Audience audience, Messages& messages)
 {
     const CellFault fault = cellFault(cell);
     if (fault == CellFault::none)
         return true;
     const auto* report = std::find_if(
         kFaultReports.begin(), kFaultReports.end(), [fault](const FaultReport& r) { return r.fault == fault; });
-    messages.error(report->kind, {row, column}, [&] { return quoted(cell) + ": " + std::string(report->text); });
+    messages.error(report->kind, {row, column}, [&] {
+        std::string text = quoted(cell) + ": " + std::string(report->text);
+        if (fault == CellFault::notUtf8)
+            text.append(nameTheEncoding(audience)).append(", or save it as \"CSV UTF-8\".");
+        return text;
+    });
     return false;
 }
 
@@ -111,29 +114,37 @@ char detectSeparator(std::string_view tableStart)
     return best;
 }
 
-std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages)
+std::optional<FleetForm> FleetForm::fromHeader(const CsvRecord& header, Messages& messages, Audience audience)
 {
     std::vector<const FieldDefinition*> columns;
     std::unordered_set<const FieldDefinition*> named;
+    std::optional<std::size_t> missionLine;
     bool usable = true;
     for (std::size_t cell = 0; cell < header.cells.size(); ++cell) {
         const std::string_view name = header.cells[cell];
         const FieldDefinition* column = findField(name);
         const auto at = static_cast<std::ptrdiff_t>(cell);
-        if (!column) {
+        if (name == kMissionLineColumn) {
+            if (missionLine) {
+                messages.error(MessageKind::repeatedColumn, {header.row, kMissionLineColumn, at},
+                    "The column is named twice: keep one.");
+                usable = false;
+            }
+            missionLine = cell;
+        } else if (!column) {
             messages.error(MessageKind::unknownColumn, {header.row, {}, at},
                 [&] { return "Unknown column " + quoted(name) + ": the columns are " + columnNameList() + '.'; });
             usable = false;
         } else if (!named.insert(column).second) {
-            messages.error(MessageKind::repeatedColumn, {header.row, column->column, at},
-                "The column is named twice: keep one.");
+            messages.error(
+                MessageKind::repeatedColumn, {header.row, column->column, at}, "The column is named twice: keep one.");
             usable = false;
         }
         columns.push_back(column);
     }
     if (!usable)
         return std::nullopt;
-    return FleetForm(std::move(columns));
+    return FleetForm(std::move(columns), missionLine, audience);
 }
 
 bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
@@ -146,14 +157,16 @@ bool FleetForm::readCells(const CsvRecord& row, Messages& messages)
         return false;
     }
     bool usable = true;
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-        usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i])
+            usable = fill(*columns_[i], row.cells[i], row.row, messages) && usable;
+    }
     return usable;
 }
 
 bool FleetForm::fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages)
 {
-    if (!reportFault(cell, column.column, row, messages))
+    if (!reportFault(cell, column.column, row, audience_, messages))
         return false;
     return std::visit(Overloaded{
                           [&](std::string ShipRequest::*text) {

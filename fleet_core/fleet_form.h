@@ -17,26 +17,34 @@ namespace valdrek::fleet {
 class FleetForm {
 public:
     // Nothing when a column is unknown or named twice; each is reported.
-    static std::optional<FleetForm> fromHeader(const CsvRecord& header, Messages& messages);
+    static std::optional<FleetForm> fromHeader(
+        const CsvRecord& header, Messages& messages, Audience audience = Audience::commandLine);
 
     // Takes the row's cells as the values the author wants. False when a cell
     // cannot go into its field; each such cell is reported.
     bool readCells(const CsvRecord& row, Messages& messages);
     const ShipRequest& cells() const { return cells_; }
+    // The missionLine column, where the header has it; no field reads it.
+    std::optional<std::size_t> missionLineColumn() const { return missionLine_; }
 
     // The cells entered into a fresh form: what the form's rules and one pass
     // make of them. Valid until the next row is entered.
     const FormState& enter(std::size_t row, Messages& messages);
 
 private:
-    explicit FleetForm(std::vector<const FieldDefinition*> columns)
+    // A column's field is null for missionLine.
+    FleetForm(std::vector<const FieldDefinition*> columns, std::optional<std::size_t> missionLine, Audience audience)
         : columns_(std::move(columns))
+        , missionLine_(missionLine)
+        , audience_(audience)
     {
     }
 
     bool fill(const FieldDefinition& column, std::string_view cell, std::size_t row, Messages& messages);
 
     std::vector<const FieldDefinition*> columns_;
+    std::optional<std::size_t> missionLine_;
+    Audience audience_;
     // Reused from row to row: columns the table lacks keep the initial values.
     ShipRequest cells_;
     FormState form_;

@@ -44,6 +44,19 @@ bool takeEncoding(TableInput& input, std::string_view encoding, Messages& messag
     return !wrong;
 }
 
+namespace {
+
+// The row's missionLine cell; nothing when the table has no such column.
+std::optional<std::string_view> missionLineOf(const FleetForm& form, const CsvRecord& record)
+{
+    const std::optional<std::size_t> column = form.missionLineColumn();
+    if (!column)
+        return std::nullopt;
+    return *column < record.cells.size() ? record.cells[*column] : std::string_view();
+}
+
+} // namespace
+
 void readFleet(TableInput& input, std::optional<char> separator, const FleetDestinations& to, Messages& messages)
 {
     CsvReader reader(input, separatorChoice(separator));
@@ -78,6 +91,8 @@ void readFleet(TableInput& input, std::optional<char> separator, const FleetDest
                 to.script->add(ship.texts());
             if (to.map)
                 to.map->add(fleet_map::mapShip(ship.request(), resolve(ship.request()), record->row));
+            if (to.mission)
+                to.mission->add(record->row, missionLineOf(*form, *record), form->cells(), ship.texts());
         }
     }
     reportTableEnd(reader.failure(), hasHeader, shipRows, messages);
@@ -88,8 +103,7 @@ void reportBlankRow(std::size_t row, Messages& messages)
     messages.warning(MessageKind::blankRow, {row, {}}, "Blank row: no ship is written for it.");
 }
 
-void reportTableEnd(
-    const std::optional<CsvFailure>& failure, bool hasHeader, std::size_t shipRows, Messages& messages)
+void reportTableEnd(const std::optional<CsvFailure>& failure, bool hasHeader, std::size_t shipRows, Messages& messages)
 {
     if (failure)
         messages.error(MessageKind::table, {failure->row, {}}, failure->message);

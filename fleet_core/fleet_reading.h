@@ -3,6 +3,7 @@
 #include "csv_reader.h"
 #include "fleet.h"
 #include "messages.h"
+#include "mission.h"
 #include "script_writer.h"
 #include "table_input.h"
 
@@ -10,10 +11,11 @@
 
 namespace valdrek::fleet {
 
-// Where the ships of a good table go: the script, the map, or both.
+// Where the ships of a good table go: the script, the map, a mission.
 struct FleetDestinations {
     ScriptWriter* script = nullptr;
     fleet_map::Fleet* map = nullptr;
+    MissionShips* mission = nullptr;
 };
 
 // Reads the table as text in `encoding` (empty: UTF-8) unless a byte-order
@@ -29,7 +31,6 @@ void reportBlankRow(std::size_t row, Messages& messages);
 
 // What is said once the whole table is read: why it could not be read on,
 // or that it has no header or no ship row.
-void reportTableEnd(
-    const std::optional<CsvFailure>& failure, bool hasHeader, std::size_t shipRows, Messages& messages);
+void reportTableEnd(const std::optional<CsvFailure>& failure, bool hasHeader, std::size_t shipRows, Messages& messages);
 
 } // namespace valdrek::fleet

@@ -13,10 +13,7 @@
 namespace valdrek::fleet {
 namespace {
 
-std::vector<std::string_view> viewsOf(const std::vector<std::string>& cells)
-{
-    return {cells.begin(), cells.end()};
-}
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& cells) { return {cells.begin(), cells.end()}; }
 
 std::uint32_t lineBreaksIn(const std::vector<std::string>& cells)
 {
@@ -50,8 +47,9 @@ void appendLines(std::string_view text, std::size_t first, std::size_t count, st
 
 } // namespace
 
-FleetRecords::FleetRecords()
-    : sceneNames_(positions_, [this](RowId id) { refreshNotable(positions_[id]); })
+FleetRecords::FleetRecords(Audience audience)
+    : audience_(audience)
+    , sceneNames_(positions_, [this](RowId id) { refreshNotable(positions_[id]); })
     , registrations_(positions_)
 {
 }
@@ -73,6 +71,14 @@ void FleetRecords::assign(
     enterAll();
     lines_ = lines;
     failure_ = std::move(failure);
+    readRows_ = order_.size();
+}
+
+void FleetRecords::assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines,
+    CsvFailure failure, std::size_t readRows)
+{
+    assign(std::move(header), std::move(rows), lines, std::move(failure));
+    readRows_ = readRows;
 }
 
 void FleetRecords::setHeader(std::vector<std::string> header)
@@ -89,7 +95,7 @@ void FleetRecords::enterAll()
     if (!header_.empty()) {
         const std::vector<std::string_view> names = viewsOf(header_);
         Messages held([this](HeldMessage message) { headerMessages_.push_back(std::move(message)); });
-        form_ = FleetForm::fromHeader({0, names}, held);
+        form_ = FleetForm::fromHeader({0, names}, held, audience_);
     }
     sceneNames_.clear();
     registrations_.clear();
@@ -243,6 +249,8 @@ void FleetRecords::writeMessages(Messages& messages) const
     const std::optional<std::size_t> lastNonBlank = lastNonBlankRow();
     for (auto at = notable_.begin(); (at = std::find(at, notable_.end(), 1)) != notable_.end(); ++at) {
         const auto row = static_cast<std::size_t>(at - notable_.begin());
+        if (failure_ && row >= readRows_)
+            break;
         const RowId id = order_[row];
         const Record& record = records_[id];
         const std::size_t line = lineOf(row);
@@ -299,6 +307,15 @@ std::optional<std::pair<std::size_t, std::size_t>> FleetRecords::shipLines(std::
         return std::nullopt;
     const std::size_t first = headLines_ + shipLines_.before(row);
     return std::pair{first, first + record.shipLines};
+}
+
+void FleetRecords::forEachShip(const std::function<void(const ShipOfRow&)>& take) const
+{
+    for (std::size_t row = 0; row < order_.size(); ++row) {
+        const Record& record = records_[order_[row]];
+        if (record.kind == RowKind::ship)
+            take({lineOf(row), record.cells, record.shipText, record.regload});
+    }
 }
 
 fleet_map::Fleet FleetRecords::mapFleet() const
@@ -458,7 +475,7 @@ void FleetRecords::orderRegistrations()
 
 std::optional<std::size_t> FleetRecords::lastNonBlankRow() const
 {
-    for (std::size_t row = order_.size(); row-- > 0;) {
+    for (std::size_t row = failure_ ? readRows_ : order_.size(); row-- > 0;) {
         if (records_[order_[row]].kind != RowKind::blank)
             return row;
     }

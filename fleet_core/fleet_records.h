@@ -37,7 +37,7 @@ struct TableLines {
 // the same table: the same script and the same messages.
 class FleetRecords {
 public:
-    FleetRecords();
+    explicit FleetRecords(Audience audience = Audience::commandLine);
     FleetRecords(const FleetRecords&) = delete;
     FleetRecords& operator=(const FleetRecords&) = delete;
 
@@ -45,6 +45,11 @@ public:
     // last row, which the messages say until the next change.
     void assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines,
         std::optional<CsvFailure> failure = std::nullopt);
+    // The same, where the rows from `readRows` on are what followed the
+    // failure, cut as they could be: the messages leave them out, as the
+    // batch does, until the next change.
+    void assign(std::vector<std::string> header, std::vector<TableRow> rows, TableLines lines, CsvFailure failure,
+        std::size_t readRows);
 
     const std::vector<std::string>& header() const { return header_; }
     std::size_t size() const { return order_.size(); }
@@ -81,6 +86,16 @@ public:
     // The script lines of the row's ship text, first and past the last; nothing
     // for a row that writes no ship.
     std::optional<std::pair<std::size_t, std::size_t>> shipLines(std::size_t row) const;
+
+    // A row that writes a ship, as the records hold it.
+    struct ShipOfRow {
+        std::size_t line; // the row's line in the table's text
+        const TableRow& cells;
+        std::string_view shipText; // ending in a line break
+        std::string_view regload;
+    };
+    // Each row that writes a ship, in table order. Meaningful while there is no error.
+    void forEachShip(const std::function<void(const ShipOfRow&)>& take) const;
 
     // The ships as the map draws them, in table order.
     fleet_map::Fleet mapFleet() const;
@@ -143,10 +158,12 @@ private:
     std::optional<std::size_t> lastNonBlankRow() const;
     void changed();
 
+    Audience audience_;
     std::vector<std::string> header_;
     std::optional<FleetForm> form_; // none when the header cannot be read
     std::vector<HeldMessage> headerMessages_;
     std::optional<CsvFailure> failure_;
+    std::size_t readRows_ = 0; // while failure_ holds: the rows read before it
     TableLines lines_;
 
     std::vector<Record> records_; // by RowId

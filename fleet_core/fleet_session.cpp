@@ -1,5 +1,6 @@
 #include "fleet_session.h"
 
+#include "columns.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "field_table.h"
@@ -8,6 +9,7 @@
 #include "row_order.h"
 #include "script_table.h"
 #include "table_or_script.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,16 +20,21 @@ namespace valdrek::fleet {
 namespace {
 
 // The input, decoded from `encoding`; nothing when that encoding is unknown, which is reported.
-std::unique_ptr<TableInput> decodedInput(std::string_view bytes, std::string_view encoding, Messages& messages)
+std::unique_ptr<TableInput> decodedInput(
+    std::string_view bytes, std::string_view encoding, Audience audience, Messages& messages)
 {
     std::unique_ptr<TableInput> input = tableOfBytes(bytes);
+    input->addressTo(audience);
     return takeEncoding(*input, encoding, messages) ? std::move(input) : nullptr;
 }
 
 // Messages about the bytes opened rather than a row: their lines as written.
 Messages messagesInto(std::vector<FleetMessage>& list, std::string name)
 {
-    return Messages([&list](const MessageLine& line) { list.push_back({std::string(line.text), -1, -1, line.isError}); },
+    return Messages(
+        [&list](const MessageLine& line) {
+            list.push_back({std::string(line.text), -1, -1, line.isError});
+        },
         false, std::move(name));
 }
 
@@ -80,7 +87,12 @@ std::ptrdiff_t columnOf(const std::vector<std::string>& header, std::string_view
 
 } // namespace
 
-FleetSession::FleetSession() { writeOutcome(); }
+FleetSession::FleetSession(Audience audience)
+    : audience_(audience)
+    , records_(audience)
+{
+    writeOutcome();
+}
 
 bool FleetSession::looksLikeTable(std::string_view bytes, const OpenOptions& options)
 {
@@ -95,19 +107,31 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     staleScript_.clear();
     staleLineStarts_.clear();
     unread_ = false;
+    mission_.reset();
+    missionName_.clear();
+    missionMessages_.clear();
+    // Read as UTF-8 only for want of a name: the page offers the encodings that fit.
+    notUtf8_ = options.encoding.empty() && !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE")
+        && !bytes.starts_with("\xFE\xFF") && !isUtf8(bytes);
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
     } else {
         // A script becomes the table --to-table writes, named as Save Table names it.
         std::string table = tableHead();
-        Messages read = messagesInto(openingMessages_, name_);
-        if (const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, read))
-            readTableOfScript(*input, [&table](std::string_view rows) { table += rows; return true; }, read);
-        read.finish();
-        if (read.hasErrors()) {
+        std::vector<FleetMessage> read;
+        Messages reading = messagesInto(read, name_);
+        std::optional<Mission> mission = Mission::read(
+            std::string(bytes), options.encoding, KeptLines::keptBySaveMission,
+            [&table](const std::vector<std::string>& row) { appendRow(table, row); }, reading);
+        reading.finish();
+        if (!mission) {
+            openingMessages_ = std::move(read);
             records_.assign({}, {}, {});
             unread_ = true;
         } else {
+            mission_ = std::move(mission);
+            missionName_ = name_;
+            missionMessages_ = std::move(read);
             name_ = stemOf(name_) + ".csv";
             takeTable(table, {});
         }
@@ -117,11 +141,26 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     writeOutcome();
 }
 
+void FleetSession::openKept(std::string_view table, std::string name, std::string_view mission, std::string missionName,
+    const OpenOptions& missionOptions)
+{
+    open(table, std::move(name), {});
+    std::vector<FleetMessage> read;
+    Messages reading = messagesInto(read, missionName);
+    mission_
+        = Mission::read(std::string(mission), missionOptions.encoding, KeptLines::keptBySaveMission, nullptr, reading);
+    reading.finish();
+    if (mission_)
+        missionName_ = std::move(missionName);
+    missionMessages_ = std::move(read);
+    writeOutcome();
+}
+
 // The grid holds every record after the header, blank ones included, as the batch numbers them.
 void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
 {
     Messages decoding = messagesInto(openingMessages_, name_);
-    const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, decoding);
+    const std::unique_ptr<TableInput> input = decodedInput(text, options.encoding, audience_, decoding);
     if (!input) {
         records_.assign({}, {}, {});
         unread_ = true;
@@ -146,7 +185,42 @@ void FleetSession::takeTable(std::string_view text, const OpenOptions& options)
         for (const std::string& cell : header)
             lines.firstRow += countLineBreaks(cell);
     }
-    records_.assign(std::move(header), std::move(rows), lines, reader.failure());
+    if (!hasHeader || !reader.failure()) {
+        records_.assign(std::move(header), std::move(rows), lines, reader.failure());
+        return;
+    }
+    // What could not be read stays, cut at the separator alone, to be mended in the grid.
+    const std::size_t readRows = rows.size();
+    appendRawRows(text, options, reader.failure()->row, rows);
+    records_.assign(std::move(header), std::move(rows), lines, *reader.failure(), readRows);
+}
+
+void FleetSession::appendRawRows(
+    std::string_view bytes, const OpenOptions& options, std::size_t fromLine, std::vector<TableRow>& rows) const
+{
+    Messages none([](const HeldMessage&) {});
+    const std::unique_ptr<TableInput> input = decodedInput(bytes, options.encoding, audience_, none);
+    std::string text;
+    for (std::string_view piece = input->read(); !piece.empty(); piece = input->read())
+        text += piece;
+    const char separator = separatorChoice(options.separator)(text);
+    std::size_t line = 1;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+        if (line >= fromLine) {
+            TableRow cells;
+            for (std::size_t cell = begin;;) {
+                const std::size_t cellEnd = std::min(text.find(separator, cell), end);
+                cells.emplace_back(text, cell, cellEnd - cell);
+                if (cellEnd == end)
+                    break;
+                cell = cellEnd + 1;
+            }
+            rows.push_back(std::move(cells));
+        }
+        begin = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        ++line;
+    }
 }
 
 void FleetSession::setCell(std::size_t row, std::size_t column, std::string text)
@@ -204,13 +278,16 @@ void FleetSession::duplicateRows(std::size_t first, std::size_t count)
 {
     count = std::min(count, rowCount() - std::min(first, rowCount()));
     const std::ptrdiff_t nameColumn = columnOf(header(), "sceneName");
+    const std::ptrdiff_t lineColumn = columnOf(header(), kMissionLineColumn);
     std::unordered_set<std::string> given;
-    const auto taken = [&](std::string_view name) {
-        return records_.hasSceneName(name) || given.contains(std::string(name));
-    };
+    const auto taken
+        = [&](std::string_view name) { return records_.hasSceneName(name) || given.contains(std::string(name)); };
     std::vector<TableRow> copies;
     for (std::size_t row = first; row < first + count; ++row) {
         TableRow copy = records_.cells(row);
+        // A copy is a new ship, not a second row of the mission's.
+        if (lineColumn >= 0 && static_cast<std::size_t>(lineColumn) < copy.size())
+            copy[static_cast<std::size_t>(lineColumn)].clear();
         if (nameColumn >= 0 && static_cast<std::size_t>(nameColumn) < copy.size()) {
             std::string& name = copy[static_cast<std::size_t>(nameColumn)];
             name = freeName(name, taken);
@@ -319,24 +396,29 @@ void FleetSession::stepped(const RowSplice& splice, Step step, bool hadErrors)
     writeOutcome();
 }
 
+Messages FleetSession::messagesOfTable(std::vector<FleetMessage>& list) const
+{
+    return Messages(
+        [this, &list](const MessageLine& line) {
+            std::ptrdiff_t row = -1;
+            if (line.place.row != 0) {
+                if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
+                    row = static_cast<std::ptrdiff_t>(*at);
+            }
+            const std::ptrdiff_t column
+                = line.place.headerCell >= 0 ? line.place.headerCell : columnOf(header(), line.place.column);
+            list.push_back({std::string(line.text), row, column, line.isError});
+        },
+        false, name_);
+}
+
 void FleetSession::writeOutcome()
 {
     FleetOutcome outcome;
-    outcome.messages = openingMessages_;
+    outcome.messages = missionMessages_;
+    outcome.messages.insert(outcome.messages.end(), openingMessages_.begin(), openingMessages_.end());
     if (!unread_) {
-        const std::vector<std::string>& header = records_.header();
-        Messages messages(
-            [&](const MessageLine& line) {
-                std::ptrdiff_t row = -1;
-                if (line.place.row != 0) {
-                    if (const std::optional<std::size_t> at = records_.rowAtLine(line.place.row))
-                        row = static_cast<std::ptrdiff_t>(*at);
-                }
-                const std::ptrdiff_t column
-                    = line.place.headerCell >= 0 ? line.place.headerCell : columnOf(header, line.place.column);
-                outcome.messages.push_back({std::string(line.text), row, column, line.isError});
-            },
-            false, name_);
+        Messages messages = messagesOfTable(outcome.messages);
         records_.writeMessages(messages);
         messages.finish();
     }
@@ -345,6 +427,35 @@ void FleetSession::writeOutcome()
         ? 2
         : 0;
     outcome_ = std::move(outcome);
+}
+
+std::optional<std::string> FleetSession::missionText(std::vector<FleetMessage>& messages) const
+{
+    if (!mission_ || outcome_.status != 0)
+        return std::nullopt;
+    const std::ptrdiff_t lineColumn = columnOf(header(), kMissionLineColumn);
+    std::vector<Mission::TableShip> ships;
+    records_.forEachShip([&](const FleetRecords::ShipOfRow& ship) {
+        std::optional<std::string_view> missionLine;
+        if (lineColumn >= 0)
+            missionLine = static_cast<std::size_t>(lineColumn) < ship.cells.size()
+                ? std::string_view(ship.cells[static_cast<std::size_t>(lineColumn)])
+                : std::string_view();
+        ships.push_back({ship.line, missionLine, nullptr, ship.shipText, ship.regload});
+    });
+    std::string text;
+    Messages table = messagesOfTable(messages);
+    Messages mission = messagesInto(messages, missionName_);
+    const bool written = mission_->write(
+        ships,
+        [&text](std::string_view bytes) {
+            text += bytes;
+            return true;
+        },
+        table, mission);
+    table.finish();
+    mission.finish();
+    return written ? std::optional(std::move(text)) : std::nullopt;
 }
 
 std::vector<std::size_t> FleetSession::rowNumbers() const

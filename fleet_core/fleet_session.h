@@ -3,6 +3,7 @@
 #include "fleet_changes.h"
 #include "fleet_records.h"
 #include "map_rows.h"
+#include "mission.h"
 
 #include <cstddef>
 #include <optional>
@@ -41,7 +42,7 @@ public:
     // Edits remembered for undo, at least.
     static constexpr std::size_t kUndoSteps = 1000;
 
-    FleetSession();
+    explicit FleetSession(Audience audience = Audience::commandLine);
 
     // Whether the bytes open as a table, as opensAsTable() decides
     // (table_or_script.h); otherwise they open as a mission script.
@@ -49,6 +50,11 @@ public:
 
     // `name` is the file's name in messages. Forgets the edits before.
     void open(std::string_view bytes, std::string name, const OpenOptions& options);
+    // A table kept from before (as tableText() wrote it) with the mission it
+    // came from, held again as when it was opened; a mission that no longer
+    // reads leaves the table alone, with its messages.
+    void openKept(std::string_view table, std::string name, std::string_view mission, std::string missionName,
+        const OpenOptions& missionOptions);
 
     // Edits. Cells past a row's end make it longer.
     void setCell(std::size_t row, std::size_t column, std::string text);
@@ -77,6 +83,10 @@ public:
     bool redo();
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+
+    // Whether the bytes opened, with no encoding named and no byte-order
+    // mark, are not UTF-8: an encoding must be named to read them.
+    bool openedNotUtf8() const { return notUtf8_; }
 
     // What the last edit, undo or redo did to the rows.
     const RowSplice& lastChange() const { return lastChange_; }
@@ -110,22 +120,43 @@ public:
     // The lines of the row's ship text in the script, first and past the last.
     std::optional<std::pair<std::size_t, std::size_t>> shipLines(std::size_t row) const;
 
+    // A script opened is held as a mission, to be written again whole.
+    bool holdsMission() const { return mission_.has_value(); }
+    // The file it was opened from, and its size.
+    const std::string& missionName() const { return missionName_; }
+    std::size_t missionLineCount() const { return mission_ ? mission_->lineCount() : 0; }
+    std::size_t missionShipCount() const { return mission_ ? mission_->ships().size() : 0; }
+    // The mission with the table's ships, every other line as it was (see
+    // Mission::write); nothing while the table has an error or when the
+    // ships cannot be written into it, which `messages` then say.
+    std::optional<std::string> missionText(std::vector<FleetMessage>& messages) const;
+
 private:
     enum class Step { edit, undo, redo };
 
     void takeTable(std::string_view text, const OpenOptions& options);
+    // The lines of the table from `fromLine` on, each a row of its text cut at the separator.
+    void appendRawRows(
+        std::string_view bytes, const OpenOptions& options, std::size_t fromLine, std::vector<TableRow>& rows) const;
     void edit(std::vector<FleetChange> changes);
     // After the history moved: what is shown follows.
     void stepped(const RowSplice& splice, Step step, bool hadErrors);
     void writeOutcome();
+    // Messages with their rows and columns in the table held.
+    Messages messagesOfTable(std::vector<FleetMessage>& list) const;
     bool hasErrors() const { return unread_ || records_.hasErrors(); }
 
+    Audience audience_;
     std::string name_;
     FleetRecords records_;
     FleetHistory history_{kUndoSteps};
     RowSplice lastChange_;
     std::vector<FleetMessage> openingMessages_; // about the bytes opened, until the first edit
+    std::optional<Mission> mission_;
+    std::string missionName_;
+    std::vector<FleetMessage> missionMessages_; // about its lines, true while it is held
     bool unread_ = false; // the bytes opened could not be read as a table, until the first edit
+    bool notUtf8_ = false;
     FleetOutcome outcome_;
     MapRows mapRows_;
     std::string staleScript_; // the last script written without error, while an error holds

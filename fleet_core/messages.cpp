@@ -26,6 +26,8 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(MessageKind::fie
     "orders on the player's ship",
     "the script's ships",
     "the script's lines",
+    "rows' missionLine cells",
+    "the mission's ships",
 };
 
 std::string aboutKind(std::size_t kind)
@@ -36,6 +38,17 @@ std::string aboutKind(std::size_t kind)
 }
 
 } // namespace
+
+std::string_view nameTheEncoding(Audience audience)
+{
+    return audience == Audience::page ? "pick the table's encoding under Encoding, e.g. windows-1252"
+                                      : "name the table's encoding, e.g. --encoding windows-1252";
+}
+
+std::string_view nameItsEncoding(Audience audience)
+{
+    return audience == Audience::page ? "pick its encoding under Encoding" : "name its encoding with --encoding";
+}
 
 MessageKind fieldCheckKind(RequestField field)
 {

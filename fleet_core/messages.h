@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audience.h"
 #include "field_checks.h"
 
 #include <array>
@@ -27,10 +28,17 @@ enum class MessageKind {
     orderOnPlayerShip,
     scriptShip, // what reading a script found in a ship
     scriptLine, // and in lines of no single ship
+    missionLine, // a table row naming the mission's ship it is
+    missionShip, // what writing a mission again changes in it
     fieldCheck, // then one kind per RequestField
 };
 
 inline constexpr std::size_t kShownPerKind = 20;
+
+// How the reader names the encoding of the table read: after "not UTF-8 text: ".
+std::string_view nameTheEncoding(Audience audience);
+// The same, of a text that is not the encoding named from some point on.
+std::string_view nameItsEncoding(Audience audience);
 
 MessageKind fieldCheckKind(RequestField field);
 

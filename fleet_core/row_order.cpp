@@ -64,7 +64,8 @@ std::string freeName(std::string_view name, const std::function<bool(std::string
         return {};
     const std::size_t digits = name.find_last_not_of("0123456789") + 1;
     const std::string stem(name.substr(0, digits));
-    std::size_t number = digits < name.size() ? std::strtoull(std::string(name.substr(digits)).c_str(), nullptr, 10) : 1;
+    std::size_t number
+        = digits < name.size() ? std::strtoull(std::string(name.substr(digits)).c_str(), nullptr, 10) : 1;
     for (;;) {
         std::string candidate = stem + std::to_string(++number);
         if (!taken(candidate))

@@ -1,6 +1,7 @@
 #include "script_table.h"
 
 #include "cell_text.h"
+#include "columns.h"
 #include "csv_writer.h"
 #include "field_table.h"
 #include "quoted_text.h"
@@ -35,6 +36,27 @@ constexpr FaultReport kFaultKinds[] = {
     {CellFault::controlCharacter, MessageKind::controlCharacter},
 };
 
+// Whether every text of the form can stand in a cell the batch reads back; each that cannot is reported.
+bool fitsTable(const ShipRead& ship, Messages& messages)
+{
+    bool fits = true;
+    for (const FieldDefinition& column : kFieldTable) {
+        const std::string* text = textOf(ship.request, column);
+        if (!text)
+            continue;
+        const std::string& cell = *text;
+        const CellFault fault = cellFault(cell);
+        if (fault == CellFault::none)
+            continue;
+        fits = false;
+        const auto* report = std::find_if(
+            std::begin(kFaultKinds), std::end(kFaultKinds), [fault](const FaultReport& r) { return r.fault == fault; });
+        messages.error(report->kind, {ship.lines.first, column.column},
+            [&] { return quoted(cell) + ": a table cell holds one line of text with no control character."; });
+    }
+    return fits;
+}
+
 // The rows go on to the sink as they come.
 class TableRows {
 public:
@@ -44,38 +66,14 @@ public:
         rows_.reserve(kWriteSize * 2);
     }
 
-    // Whether every text of the form can stand in a cell the batch reads back; each that cannot is reported.
-    bool fits(const ShipRead& ship, Messages& messages) const
-    {
-        bool fits = true;
-        for (const FieldDefinition& column : kFieldTable) {
-            const std::string* text = textOf(ship.request, column);
-            if (!text)
-                continue;
-            const std::string& cell = *text;
-            const CellFault fault = cellFault(cell);
-            if (fault == CellFault::none)
-                continue;
-            fits = false;
-            const auto* report = std::find_if(std::begin(kFaultKinds), std::end(kFaultKinds),
-                [fault](const FaultReport& r) { return r.fault == fault; });
-            messages.error(report->kind, {ship.lines.first, column.column},
-                [&] { return quoted(cell) + ": a table cell holds one line of text with no control character."; });
-        }
-        return fits;
-    }
-
-    void add(const ShipRequest& request)
+    void add(const ShipRead& ship)
     {
         bool first = true;
-        for (const FieldDefinition& column : kFieldTable) {
+        for (const std::string& cell : rowOfShip(ship)) {
             if (!first)
                 rows_ += ',';
             first = false;
-            if (const std::string* text = textOf(request, column))
-                appendCsvCell(rows_, *text);
-            else
-                rows_ += *boxOf(request, column) ? '1' : '0';
+            appendCsvCell(rows_, cell);
         }
         rows_ += kTableRowEnd;
         if (rows_.size() >= kWriteSize)
@@ -118,6 +116,19 @@ void reportUnregistered(const UnregisteredModel& model, Messages& messages)
     });
 }
 
+std::string_view strayLinesCost(KeptLines kept)
+{
+    switch (kept) {
+    case KeptLines::lostInTable:
+        return "the table holds only the ships.";
+    case KeptLines::keptInMission:
+        return "the mission written again keeps them as they are.";
+    case KeptLines::keptBySaveMission:
+        break;
+    }
+    return "Save Mission keeps them as they are.";
+}
+
 void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 {
     const Place place{message.line, columnOf(message.field)};
@@ -129,32 +140,62 @@ void report(const ReadMessage& message, MessageKind kind, Messages& messages)
 
 } // namespace
 
+std::vector<std::string> scriptTableColumns()
+{
+    std::vector<std::string> columns;
+    for (const FieldDefinition& column : kFieldTable)
+        columns.emplace_back(column.column);
+    columns.emplace_back(kMissionLineColumn);
+    return columns;
+}
+
+std::vector<std::string> rowOfShip(const ShipRead& ship)
+{
+    std::vector<std::string> cells;
+    for (const FieldDefinition& column : kFieldTable) {
+        if (const std::string* text = textOf(ship.request, column))
+            cells.push_back(*text);
+        else
+            cells.emplace_back(*boxOf(ship.request, column) ? "1" : "0");
+    }
+    cells.push_back(std::to_string(ship.lines.first));
+    return cells;
+}
+
 std::string tableHead()
 {
     std::string head(kTableByteOrderMark);
     bool first = true;
-    for (const FieldDefinition& column : kFieldTable) {
+    for (const std::string& column : scriptTableColumns()) {
         if (!first)
             head += ',';
         first = false;
-        head += column.column;
+        head += column;
     }
     return head += kTableRowEnd;
 }
 
 int readTableOfScript(TableInput& input, const TextSink& sink, Messages& messages)
 {
-    input.holdsScript();
-    ScriptReader reader;
     TableRows rows(sink);
+    readShipsOfScript(
+        input, KeptLines::lostInTable, [&rows](const ShipRead& ship) { rows.add(ship); }, messages);
+    return messages.hasErrors() ? 0 : rows.finish();
+}
+
+void readShipsOfScript(
+    TableInput& input, KeptLines kept, const std::function<void(const ShipRead&)>& take, Messages& messages)
+{
+    input.holdsScript();
+    ScriptReader reader(kept);
     std::size_t ships = 0;
     const auto takeReadings = [&] {
         while (std::optional<ShipRead> ship = reader.nextShip()) {
             ++ships;
             for (const ReadMessage& message : ship->messages)
                 report(message, MessageKind::scriptShip, messages);
-            if (!ship->hasErrors() && rows.fits(*ship, messages) && !messages.hasErrors())
-                rows.add(ship->request);
+            if (!ship->hasErrors() && fitsTable(*ship, messages) && !messages.hasErrors())
+                take(*ship);
         }
         for (const ReadMessage& message : reader.takeMessages())
             report(message, MessageKind::scriptLine, messages);
@@ -165,7 +206,7 @@ int readTableOfScript(TableInput& input, const TextSink& sink, Messages& message
     }
     if (input.failure()) {
         messages.error(MessageKind::file, {}, *input.failure());
-        return 0;
+        return;
     }
     reader.finish();
     takeReadings();
@@ -175,10 +216,9 @@ int readTableOfScript(TableInput& input, const TextSink& sink, Messages& message
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
         messages.summary(MessageKind::scriptLine, {stray.first, {}},
             std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
-                + " to no ship, the first of them here: the table holds only the ships.");
+                + " to no ship, the first of them here: " + std::string(strayLinesCost(kept)));
     if (ships == 0)
         messages.summary(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
-    return messages.hasErrors() ? 0 : rows.finish();
 }
 
 } // namespace valdrek::fleet

@@ -1,5 +1,7 @@
 #include "table_input.h"
 
+#include "messages.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -70,6 +72,7 @@ void TableInput::takeByteOrderMark()
         if (!std::string_view(raw_.get(), rawSize_).starts_with(mark.bytes))
             continue;
         rawUsed_ = mark.bytes.size();
+        markSize_ = mark.bytes.size();
         if (converter_ != reinterpret_cast<iconv_t>(-1))
             ::iconv_close(converter_);
         converter_
@@ -145,8 +148,8 @@ std::string_view TableInput::convert(bool atEnd)
     // EINVAL: the piece ends inside a character, which the next piece completes.
     if (error == EILSEQ || (error == EINVAL && atEnd)) {
         const std::string_view savedAs = holdsScript_ ? "UTF-8" : "\"CSV UTF-8\"";
-        failure_ = (holdsScript_ ? "The script is not " : "The table is not ") + encoding_
-            + " text from here on: name its encoding with --encoding, or save it as " + std::string(savedAs) + '.';
+        failure_ = (holdsScript_ ? "The script is not " : "The table is not ") + encoding_ + " text from here on: "
+            + std::string(nameItsEncoding(audience_)) + ", or save it as " + std::string(savedAs) + '.';
     }
     return {text_.get(), textSize_};
 }
@@ -182,12 +185,13 @@ void TableInput::makeRoom(std::size_t capacity)
 
 std::unique_ptr<TableInput> tableOfBytes(std::string_view bytes)
 {
-    return std::make_unique<TableInput>([rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
-        const std::size_t count = std::min(size, rest.size());
-        std::memcpy(data, rest.data(), count);
-        rest.remove_prefix(count);
-        return count;
-    });
+    return std::make_unique<TableInput>(
+        [rest = bytes](char* data, std::size_t size, std::optional<std::string>&) mutable {
+            const std::size_t count = std::min(size, rest.size());
+            std::memcpy(data, rest.data(), count);
+            rest.remove_prefix(count);
+            return count;
+        });
 }
 
 } // namespace valdrek::fleet

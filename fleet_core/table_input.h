@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audience.h"
+
 #include <iconv.h>
 
 #include <functional>
@@ -27,12 +29,19 @@ public:
     std::optional<std::string> decodeFrom(std::string_view encoding);
     // Before the first read: the text is a mission script, which the messages call it.
     void holdsScript() { holdsScript_ = true; }
+    // Before the first read: who reads what is said of its encoding.
+    void addressTo(Audience audience) { audience_ = audience; }
 
     // The next piece of text, valid until the next call; empty at the end or
     // after a failure.
     std::string_view read();
 
     const std::optional<std::string>& failure() const { return failure_; }
+
+    // Once the first piece is read: the encoding the text is read in (empty:
+    // UTF-8), and the bytes of the byte-order mark before it (0: none).
+    const std::string& encoding() const { return encoding_; }
+    std::size_t byteOrderMarkSize() const { return markSize_; }
 
 private:
     void readMore();
@@ -45,6 +54,7 @@ private:
     ByteSource source_;
     iconv_t converter_ = reinterpret_cast<iconv_t>(-1);
     std::string encoding_;
+    std::size_t markSize_ = 0;
     std::unique_ptr<char[]> raw_;
     std::size_t rawCapacity_ = 0;
     std::size_t rawSize_ = 0;
@@ -55,6 +65,7 @@ private:
     bool started_ = false;
     bool ended_ = false;
     bool holdsScript_ = false;
+    Audience audience_ = Audience::commandLine;
     std::optional<std::string> failure_;
 };
 

@@ -287,6 +287,49 @@ std::size_t placeIn(const std::string& script, FuzzedDataProvider& in)
     return at;
 }
 
+// The script read back, opened in the page's session as a mission: written
+// again with no edit it is the same bytes; after a few edits it is written,
+// or refused with a message, and keeps its byte-order mark.
+void checkMissionWrittenAgain(const Run& run, const Outcome& outcome, FuzzedDataProvider& in)
+{
+    // Damage may make its first line read as a table's header.
+    if (fleet::FleetSession::looksLikeTable(run.table, {}))
+        return;
+    fleet::FleetSession session;
+    session.open(run.table, "mission.txt", {});
+    expect(session.holdsMission(), "a script --to-table reads opens as a mission", run, outcome);
+    std::vector<fleet::FleetMessage> messages;
+    expect(session.outcome().status != 0 || session.missionText(messages) == run.table,
+        "a mission written again unedited is the same bytes", run, outcome);
+    for (int edits = in.ConsumeIntegralInRange(0, 4); edits > 0; --edits) {
+        const std::size_t rows = session.rowCount();
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+            if (rows > 0)
+                session.setCell(in.ConsumeIntegralInRange<std::size_t>(0, rows - 1),
+                    in.ConsumeIntegralInRange<std::size_t>(0, session.header().size() - 1),
+                    in.ConsumeRandomLengthString(40));
+            break;
+        case 1:
+            if (rows > 0)
+                session.deleteRows(in.ConsumeIntegralInRange<std::size_t>(0, rows - 1), 1);
+            break;
+        case 2:
+            session.addShip();
+            break;
+        default:
+            if (rows > 0)
+                session.duplicateRows(in.ConsumeIntegralInRange<std::size_t>(0, rows - 1), 1);
+        }
+    }
+    messages.clear();
+    const std::optional<std::string> written = session.missionText(messages);
+    const bool refused = session.outcome().status != 0 || !written;
+    expect(!refused || session.outcome().status != 0 || !messages.empty(), "a mission refused says why", run, outcome);
+    expect(refused || !run.table.starts_with("\xEF\xBB\xBF") || written->starts_with("\xEF\xBB\xBF"),
+        "the mission keeps its byte-order mark", run, outcome);
+}
+
 // The script written, and a few ships of the form's free texts (bytes that are
 // not UTF-8 and control characters among them), read back by --to-table,
 // damaged now and then. Its messages keep the program's form and reach the
@@ -325,6 +368,8 @@ void checkScriptReadBack(std::string script, FuzzedDataProvider& in)
     expect(!messages, messages.value_or(""), run, outcome);
     expect(refused ? outcome.out.empty() : outcome.out.starts_with("\xEF\xBB\xBFshipType,"),
         "a table after a script read whole, nothing after an error", run, outcome);
+    if (!refused)
+        checkMissionWrittenAgain(run, outcome, in);
 }
 
 Run makeRun(const std::string& table, FuzzedDataProvider& in)

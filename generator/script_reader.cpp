@@ -49,7 +49,30 @@ std::string_view allegianceOf(std::string_view factionKeyword)
 constexpr std::size_t kMostShipsHeld = 4096;
 
 // What a line inside a ship's text that Valdrek does not write costs.
-constexpr const char* kLost = ": a table cannot hold it, and writing the ship again loses it.";
+// What a line inside a ship's text that Valdrek does not write costs, one line and several.
+struct LineCost {
+    const char* one;
+    const char* many;
+};
+constexpr LineCost kLost{": a table cannot hold it, and writing the ship again loses it.",
+    ": a table cannot hold them, and writing the ship again loses them."};
+constexpr LineCost kKept{": a table cannot hold it; the mission written again keeps it after the ship's text.",
+    ": a table cannot hold them; the mission written again keeps them after the ship's text."};
+constexpr LineCost kSaved{": a table cannot hold it; Save Mission keeps it after the ship's text.",
+    ": a table cannot hold them; Save Mission keeps them after the ship's text."};
+
+const LineCost& costOf(KeptLines kept)
+{
+    switch (kept) {
+    case KeptLines::lostInTable:
+        return kLost;
+    case KeptLines::keptInMission:
+        return kKept;
+    case KeptLines::keptBySaveMission:
+        break;
+    }
+    return kSaved;
+}
 
 constexpr const char* kNotUtf8Line = "The line is not UTF-8 text: name the script's encoding, or save it as UTF-8.";
 
@@ -71,14 +94,12 @@ struct RepeatedLines {
 };
 
 // The message of a kind of line that came `count` times (more than once) in one ship's text.
-std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine)
+std::string countedText(Repeated kind, std::size_t count, std::string_view optionLine, const LineCost& cost)
 {
     const std::string n = std::to_string(count);
     switch (kind) {
     case Repeated::notWritten:
-        return n
-            + " lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
-              "them, and writing the ship again loses them.";
+        return n + " lines of the ship's text are none Valdrek writes, the first of them here" + cost.many;
     case Repeated::notUtf8:
         return n
             + " lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
@@ -146,6 +167,11 @@ bool ShipRead::hasErrors() const
 
 class ScriptReader::Impl {
 public:
+    explicit Impl(KeptLines kept)
+        : cost_(costOf(kept))
+    {
+    }
+
     void feed(std::string_view piece)
     {
         lines_.feed(piece, [this](std::size_t number, std::string_view text) { line(number, text); });
@@ -163,6 +189,11 @@ public:
     std::vector<ReadMessage> takeMessages() { return std::exchange(loose_, {}); }
     const StrayLines& strayLines() const { return stray_.lines(); }
     std::vector<UnregisteredModel> unregisteredModels() const;
+    RegistrationLines registrationLines(std::size_t model) const
+    {
+        const ModelRegistration& registration = registrations_.of(model);
+        return {registration.withTextures, registration.withoutTextures};
+    }
 
 private:
     enum class Stage {
@@ -191,7 +222,17 @@ private:
     // A line of a kind a ship's text may hold any number of: its message comes once, and the rest are counted.
     void noteRepeated(Repeated kind, std::size_t option, ReadMessage message);
     void inBlock(std::size_t number) { block_->ship.lines.last = number; }
+    // A line of the ship's text that Valdrek does not write.
+    void keep(std::size_t number)
+    {
+        std::vector<LineRange>& kept = block_->ship.keptLines;
+        if (!kept.empty() && kept.back().last + 1 == number)
+            kept.back().last = number;
+        else
+            kept.push_back({number, number});
+    }
 
+    const LineCost& cost_;
     ScriptLines lines_;
     Registrations registrations_;
     StrayCount stray_;
@@ -250,8 +291,9 @@ void ScriptReader::Impl::line(std::size_t number, std::string_view text)
         }
         if (isTargetKeyword(firstWord(text))) {
             inBlock(number);
+            keep(number);
             note(ReadSeverity::warning, number, &ShipRequest::targetName,
-                std::string("A target line without an ORDER line, which Valdrek never writes") + kLost);
+                std::string("A target line without an ORDER line, which Valdrek never writes") + cost_.one);
             closeBlock(false);
             return;
         }
@@ -351,9 +393,10 @@ void ScriptReader::Impl::readOption(std::size_t number, std::string_view text)
                 "Valdrek writes this option only as " + quoted(sameWord->commandLine) + "."});
         return;
     }
+    keep(number);
     noteRepeated(Repeated::notWritten, 0,
         {ReadSeverity::warning, number, std::nullopt,
-            std::string("Valdrek writes no such line in a ship's text") + kLost});
+            std::string("Valdrek writes no such line in a ship's text") + cost_.one});
 }
 
 void ScriptReader::Impl::noteRepeated(Repeated kind, std::size_t option, ReadMessage message)
@@ -380,9 +423,10 @@ void ScriptReader::Impl::readOrder(std::size_t number, std::string_view text)
         block_->behaviour = text.substr(kOrderStart.size(), text.size() - kOrderStart.size() - kOrderEnd.size());
         return;
     }
+    keep(number);
     note(ReadSeverity::warning, number, &ShipRequest::order,
         "Valdrek writes an ORDER line only as " + quoted(std::string(kOrderStart) + "..." + std::string(kOrderEnd))
-            + kLost);
+            + cost_.one);
 }
 
 void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
@@ -391,14 +435,16 @@ void ScriptReader::Impl::readTarget(std::size_t number, std::string_view text)
     const std::string_view keyword = firstWord(text);
     const std::string_view rest = text.substr(keyword.size());
     if (!block_->orderLine) {
+        keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
-            std::string("A target line after an ORDER line Valdrek does not write") + kLost);
+            std::string("A target line after an ORDER line Valdrek does not write") + cost_.one);
         return;
     }
     if (!rest.starts_with(kTargetMiddle) || rest.size() == kTargetMiddle.size()) {
+        keep(number);
         note(ReadSeverity::warning, number, &ShipRequest::targetName,
             "Valdrek writes a target line only as " + quoted(std::string(keyword) + std::string(kTargetMiddle))
-                + " and a name" + kLost);
+                + " and a name" + cost_.one);
         return;
     }
     block_->targetLine = number;
@@ -417,7 +463,7 @@ void ScriptReader::Impl::closeBlock(bool atEnd)
     for (const RepeatedLines& lines : block_->repeated) {
         if (lines.count > 1)
             block_->ship.messages[lines.message].text
-                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine);
+                = countedText(lines.kind, lines.count, catalogue::optionCommands()[lines.option].commandLine, cost_);
     }
     Completed completed;
     if (block_->readable) {
@@ -602,8 +648,8 @@ std::vector<UnregisteredModel> ScriptReader::Impl::unregisteredModels() const
     return models;
 }
 
-ScriptReader::ScriptReader()
-    : impl_(std::make_unique<Impl>())
+ScriptReader::ScriptReader(KeptLines kept)
+    : impl_(std::make_unique<Impl>(kept))
 {
 }
 
@@ -615,6 +661,7 @@ std::optional<ShipRead> ScriptReader::nextShip() { return impl_->nextShip(); }
 std::vector<ReadMessage> ScriptReader::takeMessages() { return impl_->takeMessages(); }
 StrayLines ScriptReader::strayLines() const { return impl_->strayLines(); }
 std::vector<UnregisteredModel> ScriptReader::unregisteredModels() const { return impl_->unregisteredModels(); }
+RegistrationLines ScriptReader::registrationLines(std::size_t model) const { return impl_->registrationLines(model); }
 
 ScriptRead readScript(std::string_view text)
 {

@@ -65,6 +65,13 @@ struct ShipLines {
     std::size_t textureLines = 0; // 2 when LOADMAP lines come before that REGLOAD, else 0
 };
 
+// Lines first to last, both included.
+struct LineRange {
+    std::size_t first;
+    std::size_t last;
+    bool operator==(const LineRange&) const = default;
+};
+
 struct ShipRead {
     // Every field the script tells, as the form held it. Untold fields hold
     // values that write the same text and draw no field mark (Neutral for a
@@ -73,6 +80,10 @@ struct ShipRead {
     UntoldFields untold;
     ShipLines lines;
     std::vector<ReadMessage> messages; // in line order
+    // The lines of its text that Valdrek does not write, which a message
+    // names: where the ship is written again into its script, they stay. In
+    // runs, so that a ship of a million such lines holds one.
+    std::vector<LineRange> keptLines;
 
     // Then the request is not the ship's: use none of it.
     bool hasErrors() const;
@@ -95,6 +106,13 @@ struct UnregisteredModel {
     bool texturesUntold = false;
 };
 
+// Where a model is registered: the REGLOAD line of its first registration
+// with texture lines before it, and of its first without; 0: none.
+struct RegistrationLines {
+    std::size_t withTextures = 0;
+    std::size_t withoutTextures = 0;
+};
+
 // Reads a script handed over in pieces of any size, and hands out each ship
 // once its block is complete, so memory does not grow with the script. The
 // text is UTF-8, with or without a byte-order mark, with LF, CR LF or CR line
@@ -102,9 +120,15 @@ struct UnregisteredModel {
 // whose textures show only there) is held back, with the ships after it,
 // until that registration comes or the script ends, or 4,096 ships wait: then
 // it goes out with its textures untold, and a late registration says so.
+// What becomes of a ship's lines that Valdrek does not write, which the
+// messages about them say: a table of the ships cannot hold them, but a
+// mission written again with its ships keeps them where they are, which
+// the page says as its button does.
+enum class KeptLines { lostInTable, keptInMission, keptBySaveMission };
+
 class ScriptReader {
 public:
-    ScriptReader();
+    explicit ScriptReader(KeptLines kept = KeptLines::lostInTable);
     ~ScriptReader();
     ScriptReader(const ScriptReader&) = delete;
     ScriptReader& operator=(const ScriptReader&) = delete;
@@ -122,6 +146,8 @@ public:
     StrayLines strayLines() const;
     // Known in full after finish(), once every ship is taken.
     std::vector<UnregisteredModel> unregisteredModels() const;
+    // Known in full after finish(); `model` below modelCount().
+    RegistrationLines registrationLines(std::size_t model) const;
 
 private:
     class Impl;

@@ -22,11 +22,12 @@
 namespace valdrek::web {
 namespace {
 
-fleet::FleetSession session;
+fleet::FleetSession session(fleet::Audience::page);
 std::string input;
 std::string json;
 std::string text;
 Text textAnswer;
+std::vector<fleet::FleetMessage> missionMessages;
 
 // Rows sent by the page as JSON (arrays of texts): the browser writes that
 // many times faster than it encodes each cell apart.
@@ -44,7 +45,7 @@ void writeCells(JsonWriter& out, const std::vector<std::string>& cells)
 }
 
 // {"splice": [at, removed, [rows inserted]], "header"?, "rowNumbers"? | "firstRow",
-//  "messages", "status", "lines", "stale", "undo", "redo", "changedRow"}
+//  "messages", "status", "lines", "stale", "undo", "redo", "notUtf8", "changedRow"}
 const Text* answer()
 {
     const fleet::RowSplice& splice = session.lastChange();
@@ -98,6 +99,8 @@ const Text* answer()
     out.boolean(session.canUndo());
     out.key("redo");
     out.boolean(session.canRedo());
+    out.key("notUtf8");
+    out.boolean(session.openedNotUtf8());
     out.key("changedRow");
     out.number(splice.inserted > 0 ? static_cast<int>(splice.at) : -1);
     out.close('}');
@@ -142,6 +145,28 @@ const Text* valdrek_fleet_open(
     fleet::FleetSession::OpenOptions options{std::string(all.substr(bytesSize + nameSize, encodingSize)),
         separator == 0 ? std::nullopt : std::optional<char>(static_cast<char>(separator))};
     session.open(all.substr(0, bytesSize), std::string(all.substr(bytesSize, nameSize)), options);
+    input = std::string();
+    return answer();
+}
+
+// The buffer holds a kept table's bytes, its name, then its mission's bytes,
+// name and encoding's name.
+const Text* valdrek_fleet_open_kept(std::uint32_t tableSize, std::uint32_t nameSize, std::uint32_t missionSize,
+    std::uint32_t missionNameSize, std::uint32_t encodingSize)
+{
+    const std::string_view all(input);
+    std::size_t at = 0;
+    const auto next = [&](std::uint32_t size) {
+        const std::string_view part = all.substr(at, size);
+        at += size;
+        return part;
+    };
+    const std::string_view table = next(tableSize);
+    const std::string name(next(nameSize));
+    const std::string_view mission = next(missionSize);
+    const std::string missionName(next(missionNameSize));
+    const std::string encoding(next(encodingSize));
+    session.openKept(table, name, mission, missionName, {encoding, std::nullopt});
     input = std::string();
     return answer();
 }
@@ -224,6 +249,47 @@ const std::uint32_t* valdrek_fleet_ship_lines(std::uint32_t row)
 const Text* valdrek_fleet_script_text() { return textOf(session.script()); }
 
 const Text* valdrek_fleet_table_text() { return textOf(session.tableText()); }
+
+// {"name", "lines", "ships"} of the mission opened; null when a table was.
+const Text* valdrek_fleet_mission()
+{
+    if (!session.holdsMission())
+        return nullptr;
+    JsonWriter out;
+    out.open('{');
+    out.key("name");
+    out.string(session.missionName());
+    out.key("lines");
+    out.number(static_cast<int>(session.missionLineCount()));
+    out.key("ships");
+    out.number(static_cast<int>(session.missionShipCount()));
+    out.close('}');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
+
+// The mission's bytes with the table's ships; null when they cannot be
+// written, and then valdrek_fleet_mission_messages() says why.
+const Text* valdrek_fleet_mission_bytes()
+{
+    missionMessages.clear();
+    std::optional<std::string> bytes = session.missionText(missionMessages);
+    return bytes ? textOf(std::move(*bytes)) : nullptr;
+}
+
+// The messages of the last valdrek_fleet_mission_bytes(), as a JSON array of texts.
+const Text* valdrek_fleet_mission_messages()
+{
+    JsonWriter out;
+    out.open('[');
+    for (const fleet::FleetMessage& message : missionMessages)
+        out.string(message.text);
+    out.close(']');
+    json = std::move(out.out());
+    textAnswer = view(json);
+    return &textAnswer;
+}
 
 // Drawn when the page asks: a large fleet's map costs more than the rest.
 const Text* valdrek_fleet_map() { return textOf(session.map()); }

@@ -426,4 +426,67 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interruption,
         return std::string(signal) + (info.param.moment == Moment::whileReading ? "_whileReading" : "_whileReplacing");
     });
 
+// A mission with a comment, and two lines inside its first ship.
+constexpr const char* kMission = "// Patrol\r\n"
+                                 "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
+                                 "CREATE_SHIP  T1,TugMd,\"Wavy\",TUG,INDIE,000,000,000,0,0,0\r\n"
+                                 "#INCLUDE     puffin.shp\r\n"
+                                 "WAIT  1\r\n"
+                                 "SAY  \"Go\"\r\n"
+                                 "CREATE_SHIP  T2,TugMd,\"Calm\",TUG,INDIE,000,000,000,0,0,0\r\n"
+                                 "#INCLUDE     puffin.shp\r\n";
+
+TEST_F(Process, MissionIsWrittenAgainWithTheTablesShipsInPlace)
+{
+    write("mission.txt", kMission);
+    ASSERT_EQ(run("--to-table mission.txt -o fleet.csv"), 0);
+    std::string table = read("fleet.csv");
+    table.replace(table.find("Calm"), 4, "Still");
+    write("fleet.csv", table);
+    ASSERT_EQ(run("fleet.csv --mission mission.txt -o mission.txt"), 0) << read("stderr");
+    EXPECT_EQ(read("mission.txt"),
+        "// Patrol\r\n"
+        "REGLOAD  TugMd,\"\\psg\\resource\\shapes\\PuffinI_rto.lwo\",LWO2BRM\r\n"
+        "CREATE_SHIP  T1,TugMd,\"Wavy\",TUG,INDIE,000,000,000,0,0,0\r\n"
+        "#INCLUDE     puffin.shp\r\n"
+        "WAIT  1\r\n"
+        "SAY  \"Go\"\r\n"
+        "CREATE_SHIP  T2,TugMd,\"Still\",TUG,INDIE,000,000,000,0,0,0\r\n"
+        "#INCLUDE     puffin.shp\r\n"
+        "\r\n");
+    EXPECT_EQ(read("stderr"),
+        "valdrek-batch: mission.txt:5: warning: 2 lines of the ship's text are none Valdrek writes, the first of "
+        "them here: a table cannot hold them; the mission written again keeps them after the ship's text.\n"
+        "valdrek-batch: mission.txt:6: warning: No empty line ends the ship's option lines: writing the ship again "
+        "adds one.\n"
+        "valdrek-batch: mission.txt:1: warning: 1 line belongs to no ship, the first of them here: the mission "
+        "written again keeps them as they are.\n");
+}
+
+struct MissionFaultCase {
+    const char* table;
+    const char* message;
+};
+
+class MissionFault : public Process, public testing::WithParamInterface<MissionFaultCase> { };
+
+// The mission is left as it was.
+TEST_P(MissionFault, WritesNothing)
+{
+    write("mission.txt", kMission);
+    write("fleet.csv", GetParam().table);
+    EXPECT_EQ(run("fleet.csv --mission mission.txt -o mission.txt"), 2);
+    EXPECT_EQ(read("mission.txt"), kMission);
+    EXPECT_EQ(read("stderr").substr(read("stderr").find("valdrek-batch: fleet.csv")), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, MissionFault,
+    testing::Values(MissionFaultCase{"sceneName,shipType\nT1,tug\n",
+                        "valdrek-batch: fleet.csv:1: error: The table has no missionLine column, which names the "
+                        "mission's ship each row is: make the table with --to-table from the mission, or add the "
+                        "column.\n"},
+        MissionFaultCase{"sceneName,shipType,missionLine\nT1,tug,3\nT3,tug,4\n",
+            "valdrek-batch: fleet.csv:3: missionLine: error: \"4\" is not the line of a ship of the mission: leave "
+            "missionLine empty for a new ship.\n"}));
+
 } // namespace

@@ -30,12 +30,18 @@ const std::string kFleet = lines(data::kFleetRows, "\n");
 // Neutral under the hulk, and no hulk tick on the player's ship, where the box does nothing.
 const std::string kFleetReadBack = std::string(kByteOrderMark) + lines(data::kFleetReadBackRows, "\r\n");
 
+// A row of the form's fields, and the line its ship stands on in the script.
+struct ReadRow {
+    std::string_view fields;
+    int missionLine;
+};
+
 // A table of every column, as --to-table writes it, holding these rows.
-std::string writtenTable(std::initializer_list<std::string_view> rows)
+std::string writtenTable(std::initializer_list<ReadRow> rows)
 {
     std::string table = std::string(kByteOrderMark) + data::kKnownHeaderRow + "\r\n";
-    for (const std::string_view row : rows)
-        (table += row) += "\r\n";
+    for (const ReadRow& row : rows)
+        ((table += row.fields) += ',' + std::to_string(row.missionLine)) += "\r\n";
     return table;
 }
 
@@ -76,7 +82,7 @@ const std::string kMission = kCorvetteRegload + "\r\n" + kCorvetteA
       "\r\n"
       "// more of the mission\r\n"
       "WAIT  5\r\n";
-const std::string kOneCorvetteTable = writtenTable({data::kCorvetteARow});
+const std::string kOneCorvetteTable = writtenTable({{data::kCorvetteARow, 3}});
 
 // Lines first to last, each `text` with its number put for #.
 std::string numbered(std::string_view text, int first, int last)
@@ -149,7 +155,7 @@ const MessageCase kMessageCases[] = {
     {"a script in Windows-1252", {"--to-table", "--encoding", "windows-1252"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n\r\n"
             + kCorvetteRegload,
-        0, writtenTable({data::kCorvetteCafeRow}), ""},
+        0, writtenTable({{data::kCorvetteCafeRow, 1}}), ""},
     {"the same without the encoding", {"--to-table"},
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
         "valdrek-batch: <stdin>:1: error: The line is not UTF-8 text: name the script's encoding, or save it as "
@@ -164,23 +170,23 @@ const MessageCase kMessageCases[] = {
         "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
-    {"a registration given twice", {"--to-table"}, repeated(kTugRegload, 2) + kTug, 0, writtenTable({kTugRow}),
+    {"a registration given twice", {"--to-table"}, repeated(kTugRegload, 2) + kTug, 0, writtenTable({{kTugRow, 3}}),
         "valdrek-batch: <stdin>:2: warning: TugMd is registered here again, as at line 1: writing its ships again "
         "registers it once.\n"},
     {"a model the script does not register", {"--to-table"}, kExampleWithoutTugRegistration, 0,
-        writtenTable({kTugRow, "cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,0,0,0,0,0,0,0,1,Gun Platform,,1,0",
-            "patcom,Navy,Pat1,Patrol One,-100,0,250,0,0,0,0,0,0,0,0,1,Approach target,Base1,0,0"}),
+        writtenTable({{kTugRow, 4}, {"cruiser,Neutral,Hulk1,Old Hulk,0,500,0,0,0,0,0,0,0,0,0,1,Gun Platform,,1,0", 7},
+            {"patcom,Navy,Pat1,Patrol One,-100,0,250,0,0,0,0,0,0,0,0,1,Approach target,Base1,0,0", 10}}),
         "valdrek-batch: <stdin>:4: indieTextures: warning: TugMd, this ship's model, is not registered in the script: "
         "the script written from the table registers it, and whether the ship has indie textures cannot be told, so "
         "indieTextures is 0.\n"},
     {"a model the script does not register, for many ships", {"--to-table"}, kCorvetteA + "\r\n" + kCorvetteA + "\r\n",
-        0, writtenTable({data::kCorvetteARow, data::kCorvetteARow}),
+        0, writtenTable({{data::kCorvetteARow, 1}, {data::kCorvetteARow, 4}}),
         "valdrek-batch: <stdin>:1: warning: CorvetteMd, the model of this ship and 1 more, is not registered in the "
         "script: the script written from the table registers it.\n"},
     {"a summary is never one of the messages left out", {"--to-table"},
         "// the mission\r\nWAIT  5\r\nWAIT  6\r\n" + repeated(kOtherTugRegload, 21) + kCorvetteRegload + kCorvetteA
             + "\r\n",
-        0, kOneCorvetteTable,
+        0, writtenTable({{data::kCorvetteARow, 26}}),
         numbered(kOtherTugWarning, 4, 23)
             + "valdrek-batch: <stdin>:1: warning: 3 lines belong to no ship, the first of them here: the table holds "
               "only the ships.\n"

@@ -339,5 +339,43 @@ TEST(FleetSession, ADuplicatedRowGetsASceneNameNoShipHas)
     EXPECT_EQ(session.lastChange().inserted, 3U);
 }
 
+// The page names its own chooser where the program names its option.
+TEST(FleetSession, ThePagesMessagesNameItsEncodingChooser)
+{
+    struct Case {
+        const char* encoding;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "valdrek-batch: fleet.csv:2: sceneName: error: \"Caf\\xe9\": The cell is not UTF-8 text: pick the "
+             "table's encoding under Encoding, e.g. windows-1252, or save it as \"CSV UTF-8\".\n"},
+        {"ASCII", "valdrek-batch: fleet.csv:2: error: The table is not ASCII text from here on: pick its encoding "
+                  "under Encoding, or save it as \"CSV UTF-8\".\n"},
+    };
+    for (const Case& c : cases) {
+        FleetSession session(Audience::page);
+        session.open("sceneName\r\nCaf\xe9\r\n", "fleet.csv", {c.encoding, std::nullopt});
+        EXPECT_EQ(messageLines(session.outcome()), c.message);
+        EXPECT_EQ(session.openedNotUtf8(), !*c.encoding);
+    }
+}
+
+// Nothing of a table is dropped for a fault the author can mend in the grid.
+TEST(FleetSession, ATableThatDoesNotParseOpensAsRawRowsToMend)
+{
+    FleetSession session;
+    session.open("sceneName,shipName\r\nA,x\"y\r\nB,ok\r\nC,\"open\r\nD,fine\r\n", "bad.csv", {});
+    EXPECT_EQ(messageLines(session.outcome()),
+        "valdrek-batch: bad.csv:2: error: Malformed CSV: a quote inside an unquoted cell, or text after a closing "
+        "quote: a quote in a cell is written as two quotes, in a quoted cell.\n");
+    EXPECT_EQ(session.outcome().messages.front().row, 0);
+    ASSERT_EQ(session.rowCount(), 4U);
+    EXPECT_EQ(session.row(0), (TableRow{"A", "x\"y"}));
+    EXPECT_EQ(session.row(2), (TableRow{"C", "\"open"}));
+    session.setCell(2, 1, "open");
+    EXPECT_EQ(session.outcome().status, 0);
+    EXPECT_EQ(session.tableText(), "\xEF\xBB\xBFsceneName,shipName\r\nA,\"x\"\"y\"\r\nB,ok\r\nC,open\r\nD,fine\r\n");
+}
+
 } // namespace
 } // namespace valdrek::fleet::test

@@ -18,6 +18,7 @@ struct ExpectedShip {
     std::vector<RequestMember> untold;
     ShipLines lines;
     std::vector<ReadMessage> messages;
+    std::vector<LineRange> kept = {}; // the lines it holds that Valdrek does not write
 };
 
 struct ReaderCase {
@@ -151,7 +152,8 @@ const ReaderCase kCases[] = {
         {{[](R& r) { r.sceneName = "A"; }, kNoOrder, {2, 5, 1, 0},
              {{warning, 4, std::nullopt,
                  "Valdrek writes no such line in a ship's text: a table cannot hold it, and writing the ship again "
-                 "loses it."}}},
+                 "loses it."}},
+             {{4, 4}}},
             {[](R& r) { r.sceneName = "B"; }, kNoOrder, {7, 9, 1, 0}, {}}},
         {1, 6}, {}},
     {"lines inside a ship that Valdrek does not write are one message, with how many",
@@ -162,7 +164,8 @@ const ReaderCase kCases[] = {
         {{[](R&) {}, kNoOrder, {1, 6, 0, 0},
             {{warning, 3, std::nullopt,
                 "3 lines of the ship's text are none Valdrek writes, the first of them here: a table cannot hold "
-                "them, and writing the ship again loses them."}}}},
+                "them, and writing the ship again loses them."}},
+            {{3, 5}}}},
         {}, {}},
     {"repeated option lines and lines that are not UTF-8 are counted in the same way",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
@@ -181,6 +184,25 @@ const ReaderCase kCases[] = {
                 {error, 9, std::nullopt,
                     "2 lines of the ship's text are not UTF-8 text, the first of them here: name the script's "
                     "encoding, or save it as UTF-8."}}}},
+        {}, {}},
+    {"an ORDER line Valdrek does not write and its target are kept, apart from the ship's other foreign line",
+        "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
+        "#INCLUDE     corvette.shp\r\n"
+        "WAIT  1\r\n"
+        "\r\n"
+        "ORDER  2,0,LASTSHIP,\"Patrol\"\r\n"
+        "NAVTARGET  LASTSHIP,Base1\r\n",
+        {{[](R&) {}, kNoOrder, {1, 6, 0, 0},
+            {{warning, 3, std::nullopt,
+                 "Valdrek writes no such line in a ship's text: a table cannot hold it, and writing the ship again "
+                 "loses it."},
+                {warning, 5, &R::order,
+                    "Valdrek writes an ORDER line only as \"ORDER  1,0,LASTSHIP,\\\"...\\\",0,0,50,50,0\": a table cannot "
+                    "hold it, and writing the ship again loses it."},
+                {warning, 6, &R::targetName,
+                    "A target line after an ORDER line Valdrek does not write: a table cannot hold it, and writing "
+                    "the ship again loses it."}},
+            {{3, 3}, {5, 6}}}},
         {}, {}},
     {"an unknown model",
         "CREATE_SHIP  S1,StationMd,\"Base\",STATION,NAVY,000,000,000,0,0,0\r\n#INCLUDE     station.shp\r\n\r\n",
@@ -222,7 +244,8 @@ const ReaderCase kCases[] = {
         {{[](R&) {}, kNoOrder, {1, 4, 0, 0},
             {{warning, 4, &R::targetName,
                 "A target line without an ORDER line, which Valdrek never writes: a table cannot hold it, and "
-                "writing the ship again loses it."}}}},
+                "writing the ship again loses it."}},
+            {{4, 4}}}},
         {}, {}},
     {"a typed order with a target, whose keyword tells it from the list's",
         "CREATE_SHIP  Dreadnt,CorvetteMd,\"Dreadnaught CNV-301\",CORVETTE,NAVY,000,000,000,0,0,0\r\n"
@@ -289,6 +312,7 @@ TEST_P(Reading, GivesTheFormsAndMessagesExpected)
         EXPECT_EQ(ship.lines.regload, expected.lines.regload);
         EXPECT_EQ(ship.lines.textureLines, expected.lines.textureLines);
         EXPECT_EQ(describe(ship.messages), describe(expected.messages));
+        EXPECT_EQ(ship.keptLines, expected.kept) << "ship " << i;
         for (std::size_t m = 0; m < std::min(ship.messages.size(), expected.messages.size()); ++m)
             EXPECT_EQ(ship.messages[m].field, expected.messages[m].field) << "message " << m;
     }

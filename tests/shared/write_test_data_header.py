@@ -105,9 +105,11 @@ def header(data):
     for column, control, kind in fields:
         out.append(f"    {{{literal(column)}, {literal(control)}, {literal(kind)}}},")
     out.append("};")
-    # The column names as valdrek-batch lists them in messages, and as a table's header row.
-    out.append(f"inline constexpr const char* kKnownColumnList = {literal(', '.join(f[0] for f in fields))};")
-    out.append(f"inline constexpr const char* kKnownHeaderRow = {literal(','.join(f[0] for f in fields))};")
+    # The column names as valdrek-batch lists them in messages, and as --to-table's header row:
+    # the fields, then the line each ship stands on in its mission.
+    columns = [f[0] for f in fields] + ["missionLine"]
+    out.append(f"inline constexpr const char* kKnownColumnList = {literal(', '.join(columns))};")
+    out.append(f"inline constexpr const char* kKnownHeaderRow = {literal(','.join(columns))};")
     out.append("")
     to_table = data["toTable"]
     out.append(f"inline constexpr const char* kFleetRows[] = {{{', '.join(literal(r) for r in to_table['fleet'])}}};")

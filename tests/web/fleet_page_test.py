@@ -8,6 +8,7 @@ import pathlib
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
@@ -98,8 +99,15 @@ class FleetPageTest(unittest.TestCase):
         path.write_bytes(data.encode("utf-8") if isinstance(data, str) else data)
         return path
 
+    # The page's messages are the program's, but for the advice naming its own controls.
+    ADVICE = [("name the table's encoding, e.g. --encoding windows-1252",
+               "pick the table's encoding under Encoding, e.g. windows-1252"),
+              ("name its encoding with --encoding", "pick its encoding under Encoding")]
+
     def assert_as_batch(self, name, options, how):
         status, script, messages = self.batch.run(self.data, name, *options)
+        for program, page in self.ADVICE:
+            messages = [message.replace(program, page) for message in messages]
         self.assertEqual(self.page.messages(), messages, how)
         if status == 0:
             self.assertEqual(self.page.copy_all().encode("utf-8"), script, how)
@@ -148,8 +156,14 @@ class FleetPageTest(unittest.TestCase):
     def test_a_chooser_reads_the_open_file_again(self):
         page = self.page
         page.open_by_input(self.data / "windows-1252.csv")
-        self.assertIn("error", page.messages()[0])
-        page.until_opened(lambda: page.choose("fleetEncoding", "windows-1252"))
+        # In the page's words, with the encodings a spreadsheet on Windows writes one click away.
+        self.assertTrue(page.messages()[0].endswith(
+            ": error: \"Wavy\\x92s Tug\": The cell is not UTF-8 text: pick the table's encoding under Encoding, e.g. "
+            "windows-1252, or save it as \"CSV UTF-8\"."), page.messages()[0])
+        self.assertTrue(page.element("fleetEncodingOffer").is_displayed())
+        page.until_opened(lambda: page.click_button("windows-1252"))
+        self.assertEqual(page.element("fleetEncoding").get_attribute("value"), "windows-1252")
+        self.assertFalse(page.element("fleetEncodingOffer").is_displayed())
         self.assert_as_batch("windows-1252.csv", ["--encoding", "windows-1252"], "read again")
         # Any name may be typed; one the browser does not know gets the batch's own message.
         page.until_opened(lambda: page.choose("fleetEncoding", "no-such-encoding"))
@@ -218,9 +232,62 @@ class FleetPageTest(unittest.TestCase):
         page.open_by_input(path)
         status, table, messages = self.batch.run(self.scratch.name, path.name, "--to-table", "-o", "-")
         self.assertEqual((status, messages), (0, []))
-        self.assertEqual(page.status(), "order.txt: 2 ships.")
+        self.assertEqual(page.status(), "order.txt: a mission of 8 lines, 2 ships.")
         self.assertEqual(page.messages(), [])
         self.assertEqual(page.download("Save Table", "order.csv"), table)
+
+    def test_a_mission_is_saved_whole_with_its_edited_ships(self):
+        page = self.page
+        mission = ("// Patrol\r\n"
+                   'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM\r\n'
+                   "\r\n"
+                   'CREATE_SHIP  T1,TugMd,"Wavy",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n"
+                   'SAY  "Go"\r\n'
+                   'CREATE_SHIP  T2,TugMd,"Calm",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n"
+                   'OBJECTIVE  "Find the hulk"')
+        page.open_by_input(self.scratch_file("mission.txt", mission))
+        self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
+        self.edit(1, 3, "Still")
+        self.assertEqual(page.messages(), [
+            "valdrek-batch: mission.txt:1: warning: 3 lines belong to no ship, the first of them here: "
+            "Save Mission keeps them as they are."])
+        saved = page.download("Save Mission", "mission.txt")
+        self.assertEqual(saved, mission.replace('"Calm"', '"Still"').encode("utf-8"))
+        # The program writes the same mission from the table the page saves.
+        table = self.scratch_file("mission.csv", page.download("Save Table", "mission.csv"))
+        self.scratch_file("mission.txt", mission)
+        status, written, _ = self.batch.run(self.scratch.name, table.name, "--mission", "mission.txt", "-o", "-")
+        self.assertEqual((status, written), (0, saved))
+        self.assertEqual(page.download("Save Script", "mission-ships.txt").decode("utf-8"), page.copy_all())
+        # Kept in the browser, the fleet comes back still its mission's.
+        time.sleep(3)  # kept when the page is idle, within 2.3 s of the last change
+        page.reload()
+        WebDriverWait(self.browser, 10).until(lambda _: page.element("fleetRestore").is_displayed())
+        page.click_button("Restore")
+        self.assertEqual(page.status(), "mission.txt: a mission of 11 lines, 2 ships, 1 warning.")
+        self.assertEqual(page.download("Save Mission", "mission.txt"), saved)
+
+    def test_a_mission_is_saved_in_its_own_encoding(self):
+        page = self.page
+        mission = ("// Caf\xe9\r\n"
+                   'REGLOAD  TugMd,"\\psg\\resource\\shapes\\PuffinI_rto.lwo",LWO2BRM\r\n'
+                   'CREATE_SHIP  T1,TugMd,"Wavy",TUG,INDIE,000,000,000,0,0,0\r\n'
+                   "#INCLUDE     puffin.shp\r\n"
+                   "\r\n").encode("windows-1252")
+        page.choose("fleetEncoding", "windows-1252")
+        page.open_by_input(self.scratch_file("cafe.txt", mission))
+        self.edit(0, 3, "Se\u00f1ora \u20ac")
+        self.assertEqual(page.download("Save Mission", "cafe.txt"), mission.replace(b"Wavy", b"Se\xf1ora \x80"))
+        self.edit(0, 3, "\u65e5")
+        page.click_button("Save Mission")
+        self.assertEqual(page.question(), 'The mission cannot be written: valdrek-batch: cafe.csv:2: error: "\u65e5" '
+                                          "has no bytes in windows-1252, the mission's encoding: the ship cannot be "
+                                          "written into it.")
+        page.click_button("OK")
 
     def test_a_cell_is_drawn_as_its_text(self):
         self.page.open_by_input(self.scratch_file("marks.csv", "sceneName,shipName\r\nA,Tom & <Jerry>\r\n"))
@@ -232,7 +299,7 @@ class FleetPageTest(unittest.TestCase):
                   f'CREATE_SHIP  A,CorvetteMd,"{"n" * 2000000}",CORVETTE,NAVY,000,000,000,0,0,0\r\n'
                   "#INCLUDE     corvette.shp\r\n\r\n")
         page.open_by_input(self.scratch_file("long.txt", script))
-        self.assertEqual(page.status(), "long.txt: 1 ship.")
+        self.assertEqual(page.status(), "long.txt: a mission of 5 lines, 1 ship.")
         drawn = page.element("fleetScript").text.split("\n")
         self.assertEqual(drawn[0], 'REGLOAD  CorvetteMd,"\\psg\\resource\\shapes\\CorvAsm_rto.lwo",LWO2BRM')
         self.assertTrue(drawn[2].endswith("\u2026"), drawn[2][-20:])

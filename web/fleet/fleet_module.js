@@ -9,9 +9,11 @@ async function openGzippedModule(base64, env = {}) {
 // The batch as WebAssembly: the page opens a fleet's bytes in it, then edits
 // the table cell by cell, and gets back what valdrek-batch makes of it.
 async function openFleetModule() {
-    // The browser's decoders stand in for iconv in the module.
+    // The browser's decoders stand in for iconv in the module, and encoders made from them (encoders.js).
     const decoders = new Map();
     let nextDecoder = 0;
+    const encoders = new Map();
+    let nextEncoder = 0;
     const utf8 = new TextEncoder();
     const env = {
         valdrek_decoder_open(label, size) {
@@ -37,6 +39,21 @@ async function openFleetModule() {
         valdrek_decoder_close(decoder) {
             decoders.delete(decoder);
         },
+        valdrek_encoder_open(label, size) {
+            const encoder = encoderFor(new TextDecoder().decode(module.memory(label, size)));
+            if (!encoder) return -1;
+            encoders.set(nextEncoder, encoder);
+            return nextEncoder++;
+        },
+        valdrek_encoder_encode(encoder, bytes, size, out, room) {
+            const encoded = encoders.get(encoder)(new TextDecoder().decode(module.memory(bytes, size)));
+            if (encoded.bytes === undefined || encoded.bytes.length > room) return -1 - (encoded.failedAt ?? 0);
+            module.memory(out, room).set(encoded.bytes);
+            return encoded.bytes.length;
+        },
+        valdrek_encoder_close(encoder) {
+            encoders.delete(encoder);
+        },
     };
     const module = await openGzippedModule(kFleetModuleBase64, env);
     const { api, words, textAt } = module;
@@ -57,6 +74,8 @@ async function openFleetModule() {
             stale: json.stale,
             undo: json.undo,
             redo: json.redo,
+            // The bytes opened are not UTF-8 and no encoding was named.
+            notUtf8: json.notUtf8,
             changedRow: json.changedRow,
         };
     };
@@ -77,6 +96,15 @@ async function openFleetModule() {
             module.send(all, api.valdrek_fleet_buffer);
             const code = separator ? separator.charCodeAt(0) : 0;
             return answerAt(api.valdrek_fleet_open(bytes.length, nameBytes.length, encodingBytes.length, code));
+        },
+        // A table kept from before with the mission it came from: {bytes, name, encoding}.
+        openKept(bytes, name, mission) {
+            const parts = [bytes, utf8.encode(name), mission.bytes, utf8.encode(mission.name),
+                utf8.encode(mission.encoding)];
+            const all = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+            parts.reduce((at, part) => { all.set(part, at); return at + part.length; }, 0);
+            module.send(all, api.valdrek_fleet_buffer);
+            return answerAt(api.valdrek_fleet_open_kept(...parts.map((part) => part.length)));
         },
         // Each edit is one step of the module's undo history; block and rows are arrays of rows of texts.
         setCells: (row, column, block) => withRows(block, () => api.valdrek_fleet_set_cells(row, column)),
@@ -108,6 +136,19 @@ async function openFleetModule() {
         tableBytes() {
             const [data, size] = words(api.valdrek_fleet_table_text(), 2);
             return module.memory(data, size).slice();
+        },
+        // {name, lines, ships} of the mission opened, or null for a table.
+        mission() {
+            const address = api.valdrek_fleet_mission();
+            return address ? JSON.parse(textAt(address)) : null;
+        },
+        // The mission written again with the table's ships, as {bytes} or,
+        // when it cannot be, {messages} saying why.
+        missionBytes() {
+            const address = api.valdrek_fleet_mission_bytes();
+            if (!address) return { messages: JSON.parse(textAt(api.valdrek_fleet_mission_messages())) };
+            const [data, size] = words(address, 2);
+            return { bytes: module.memory(data, size).slice() };
         },
         // Drawn when read: a large fleet's map costs more than all the rest.
         get map() {

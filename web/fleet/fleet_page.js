@@ -181,7 +181,12 @@ class FleetPage {
             this.downloads.save(`${baseName(this.name)}.csv`, this.fleet.tableBytes());
             this.unsaved = false;
         });
-        click("fleetSaveScript", () => this.downloads.save(`${baseName(this.name)}.txt`, this.fleet.scriptText()));
+        // Under a name of its own: the regloads and ship texts alone are not the mission.
+        click("fleetSaveScript", () => {
+            const name = this.mission ? `${baseName(this.name)}-ships.txt` : `${baseName(this.name)}.txt`;
+            this.downloads.save(name, this.fleet.scriptText());
+        });
+        click("fleetSaveMission", () => this.saveMission());
         click("fleetCopyAll", () => this.copyAll());
         click("fleetSaveMap", () => this.downloads.save(`${baseName(this.name)}.svg`, this.fleet.map));
         click("fleetUndo", () => this.undo(false));
@@ -190,6 +195,15 @@ class FleetPage {
         for (const name of Object.keys(kRowOperations)) {
             click(`fleet-${name}`, () => this.rowOperation(name));
         }
+        // One click reads the file again in the encoding picked, as the Encoding chooser does.
+        const readAs = (encoding) => {
+            byId("fleetEncoding").value = encoding;
+            byId("fleetEncoding").dispatchEvent(new Event("change"));
+        };
+        click("fleetReadAs", () => readAs("windows-1252"));
+        byId("fleetReadAsOther").addEventListener("change", (event) => {
+            if (event.target.value) readAs(event.target.value);
+        });
         click("fleetRestoreYes", () => this.restoreKept());
         click("fleetRestoreNo", () => this.discardKept());
     }
@@ -256,8 +270,16 @@ class FleetPage {
     }
 
     openNow(bytes, name, options) {
-        const opened = this.fleet.open(bytes, name, options);
         this.opened = { bytes, name };
+        this.showOpened(this.fleet.open(bytes, name, options), name);
+        // Kept with the fleet, so that a fleet restored is still its mission's.
+        this.missionSource = this.mission ? { bytes, name, encoding: options.encoding } : null;
+        this.keep();
+    }
+
+    showOpened(opened, name) {
+        this.mission = this.fleet.mission();
+        byId("fleetSaveMission").hidden = !this.mission;
         this.name = name;
         document.title = `${name} - Valdrek fleet`;
         this.grid.rows.length = 0;
@@ -265,7 +287,6 @@ class FleetPage {
         this.map.opened();
         this.show(opened);
         this.enableFleetButtons();
-        this.keep();
         this.grid.focus();
     }
 
@@ -294,7 +315,13 @@ class FleetPage {
         const kept = this.kept;
         this.hideKept();
         // As Save Table wrote it: UTF-8 with its byte-order mark, commas.
-        this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        if (kept.mission) {
+            this.showOpened(this.fleet.openKept(kept.bytes, kept.name, kept.mission), kept.name);
+            this.missionSource = kept.mission;
+            this.keep();
+        } else {
+            this.openNow(kept.bytes, kept.name, { encoding: "", separator: "" });
+        }
         this.opened = null;
         this.unsaved = true;
     }
@@ -308,7 +335,8 @@ class FleetPage {
         if (this.kept) return; // written once the author has answered for the fleet kept from before
         const name = this.name;
         const ships = this.grid.rowCount;
-        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), ships, edited: Date.now() }));
+        const mission = this.missionSource;
+        this.store.keep(() => ({ name, bytes: this.fleet.tableBytes(), mission, ships, edited: Date.now() }));
     }
 
     // -- changes
@@ -430,12 +458,17 @@ class FleetPage {
         // Nothing out of date is copied or saved.
         const noScript = !answer.lines || answer.stale;
         byId("fleetCopyAll").disabled = byId("fleetSaveScript").disabled = noScript;
+        // Offered, never guessed: the file stays read as UTF-8 until an encoding is picked.
+        if (answer.notUtf8 !== undefined) {
+            byId("fleetEncodingOffer").hidden = !answer.notUtf8 || !this.opened;
+            byId("fleetReadAsOther").value = "";
+        }
         byId("fleetUndo").disabled = !answer.undo;
         byId("fleetRedo").disabled = !answer.redo;
         this.showStale(answer);
         this.showMessages(answer.messages);
         this.map.update(answer);
-        byId("fleetSaveMap").disabled = answer.status !== 0;
+        byId("fleetSaveMap").disabled = byId("fleetSaveMission").disabled = answer.status !== 0;
         this.showStatus();
         if (answer.changedRow >= 0) {
             const lines = this.fleet.shipLines(answer.changedRow);
@@ -457,7 +490,8 @@ class FleetPage {
     showStatus() {
         const errors = this.messages.filter((message) => message.error).length;
         const warnings = this.messages.length - errors;
-        const ships = shipsText(this.grid.rowCount);
+        const mission = this.mission ? `a mission of ${this.mission.lines} lines, ` : "";
+        const ships = mission + shipsText(this.grid.rowCount);
         const counted = [errors && `${errors} ${errors === 1 ? "error" : "errors"}`,
             warnings && `${warnings} ${warnings === 1 ? "warning" : "warnings"}`].filter(Boolean);
         const failed = this.stale ? ": the script shown is out of date" : ": no script is written";
@@ -465,6 +499,16 @@ class FleetPage {
         const note = this.note ? ` ${this.note}` : "";
         this.note = "";
         byId("fleetStatus").textContent = `${this.name}: ${[ships, ...counted].join(", ")}${outcome}.${note}`;
+    }
+
+    async saveMission() {
+        const written = this.fleet.missionBytes();
+        if (!written.bytes) {
+            await ask(`The mission cannot be written: ${written.messages.join(" ")}`, ["OK"]);
+            return;
+        }
+        this.downloads.save(this.mission.name, written.bytes);
+        this.unsaved = false;
     }
 
     showMessages(messages) {
