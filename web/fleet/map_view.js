@@ -204,10 +204,14 @@ class MapView {
 
     // -- names
 
-    // Laid out again once the view has stood still for a moment.
+    // Laid out again once the view has stood still for a moment; busy till then.
     namesLater(delay = kNamesDelay) {
         clearTimeout(this.namesTimer);
-        this.namesTimer = setTimeout(() => this.layOutNames(), delay);
+        this.element.setAttribute("aria-busy", "true");
+        this.namesTimer = setTimeout(() => {
+            this.layOutNames();
+            this.element.removeAttribute("aria-busy");
+        }, delay);
     }
 
     clearNames() {
