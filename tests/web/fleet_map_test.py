@@ -1,5 +1,5 @@
 """The fleet page's map worked by real mouse and keys in headless Chromium:
-zoom and pan, the selection both ways, a ship's title on hover, a mark
+zoom and pan, more names as there is room, the selection both ways, a ship's title on hover, a mark
 dragged and nudged into place, ships arranged, each one undo step, and the
 script after each the one valdrek-batch writes for the table the page saves.
 usage: fleet_map_test.py PAGE VALDREK_BATCH"""
@@ -16,6 +16,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 from fleet_session import FleetSession
 from page_session import start_browser
@@ -201,6 +202,31 @@ class FleetMapTest(unittest.TestCase):
         self.keys("0")
         self.assert_near(self.marks()["Alpha"], fitted["Alpha"])
         self.assertTrue(self.page.element("fleetUndo").get_attribute("disabled"), "zooming is no edit")
+
+    def names_shown(self):
+        """The names drawn in the view, once they have been laid out for it as it stands."""
+        WebDriverWait(self.browser, 10, poll_frequency=0.05).until(
+            lambda _: self.view().get_attribute("aria-busy") is None)
+        return sorted(text.text for text in self.page.elements("#fleetMap .view .names text"))
+
+    def test_zooming_in_makes_room_for_more_names(self):
+        crowd = "".join(f"tug,Indie,Crowded{i},,{40 * (i % 8)},{40 * (i // 8)},0\r\n" for i in range(40))
+        table = pathlib.Path(self.scratch.name) / "crowd.csv"
+        table.write_bytes((TABLE + crowd).encode("utf-8"))
+        self.page.open_by_input(table)
+        fitted = self.names_shown()
+        self.assertIn("Alpha", fitted)
+        left_out = self.page.element("fleetMapLegend").text
+        self.assertRegex(left_out, r"44 ships: 44 placed, 0 cannot be placed; \d+ names? left out for lack of room\.")
+        # Zoomed in on the crowd, which stands about Alpha's place, more of its names find room.
+        alpha = self.marks()["Alpha"]
+        for _ in range(3):
+            self.actions().scroll_from_origin(ScrollOrigin.from_viewport(round(alpha[0]) + 20, round(alpha[1]) - 20),
+                                              0, -300).perform()
+        zoomed = self.names_shown()
+        crowded = [name for name in zoomed if name.startswith("Crowded")]
+        self.assertGreater(len(crowded), len([name for name in fitted if name.startswith("Crowded")]))
+        self.assertNotEqual(self.page.element("fleetMapLegend").text, left_out)
 
     def test_the_selection_follows_both_ways_and_a_mark_shows_its_title(self):
         self.click_mark("Charlie")
