@@ -321,11 +321,18 @@ void FleetRecords::forEachShip(const std::function<void(const ShipOfRow&)>& take
 fleet_map::Fleet FleetRecords::mapFleet() const
 {
     fleet_map::Fleet fleet;
+    forEachMapShip(0, size(), [&fleet](std::size_t, const fleet_map::MapShip& ship) { fleet.add(ship); });
+    return fleet;
+}
+
+void FleetRecords::forEachMapShip(std::size_t first, std::size_t count,
+    const std::function<void(std::size_t row, const fleet_map::MapShip& ship)>& visit) const
+{
     if (!form_)
-        return fleet;
+        return;
     FleetForm form = *form_;
     Messages none([](const HeldMessage&) {});
-    for (std::size_t row = 0; row < order_.size(); ++row) {
+    for (std::size_t row = first; row < std::min(first + count, order_.size()); ++row) {
         const Record& record = records_[order_[row]];
         if (record.kind != RowKind::ship)
             continue;
@@ -337,9 +344,16 @@ fleet_map::Fleet FleetRecords::mapFleet() const
         request.playerShip = record.map.playerShip;
         ShipResolution resolution;
         resolution.isHulk = record.map.hulk;
-        fleet.add(fleet_map::mapShip(request, resolution, lineOf(row)));
+        visit(row, fleet_map::mapShip(request, resolution, lineOf(row)));
     }
-    return fleet;
+}
+
+std::optional<std::size_t> FleetRecords::firstShipNamed(std::string_view sceneName) const
+{
+    const RowsByKey::Users* users = sceneNames_.find(sceneName);
+    if (!users)
+        return std::nullopt;
+    return positions_[users->first];
 }
 
 RowId FleetRecords::newRecord()

@@ -4,6 +4,7 @@
 #include "fleet.h"
 #include "fleet_form.h"
 #include "line_index.h"
+#include "map_ship.h"
 #include "messages.h"
 #include "rows_by_key.h"
 
@@ -98,6 +99,17 @@ public:
 
     // The ships as the map draws them, in table order.
     fleet_map::Fleet mapFleet() const;
+    // The ships of rows first .. first + count - 1 as the map draws them, each
+    // given with its row; rows that write no ship are left out. The ship's
+    // texts hold until `visit` returns.
+    void forEachMapShip(std::size_t first, std::size_t count,
+        const std::function<void(std::size_t row, const fleet_map::MapShip& ship)>& visit) const;
+    // The row of the first ship with this sceneName: the one an order with it as target points at.
+    std::optional<std::size_t> firstShipNamed(std::string_view sceneName) const;
+    // The row's identity, which stays with it wherever it moves while it is in the table.
+    RowId idOf(std::size_t row) const { return order_[row]; }
+    // The sceneName the row's ship has; empty for a row that writes no ship.
+    std::string_view sceneNameOf(std::size_t row) const { return records_[order_[row]].sceneName; }
 
     // Whether a sceneName is a ship's in the fleet.
     bool hasSceneName(std::string_view sceneName) const { return sceneNames_.find(sceneName) != nullptr; }

@@ -137,6 +137,7 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
         }
     }
     lastChange_ = {0, 0, records_.size(), true};
+    mapRows_.assign(records_);
     writeOutcome();
 }
 
@@ -337,6 +338,17 @@ void FleetSession::setHeaderCell(std::size_t column, std::string text)
     edit(std::move(changes));
 }
 
+void FleetSession::setRows(std::vector<RowCells> rows)
+{
+    std::vector<FleetChange> changes;
+    for (RowCells& row : rows) {
+        if (row.row < rowCount())
+            changes.push_back(SetRows{row.row, {std::move(row.cells)}});
+    }
+    if (!changes.empty())
+        edit(std::move(changes));
+}
+
 void FleetSession::edit(std::vector<FleetChange> changes)
 {
     const bool hadErrors = hasErrors();
@@ -380,6 +392,7 @@ void FleetSession::stepped(const RowSplice& splice, Step step, bool hadErrors)
         staleLineStarts_.pop_back(); // the script ends in a line break
     }
     lastChange_ = splice;
+    mapRows_.follow(records_, splice);
     writeOutcome();
 }
 

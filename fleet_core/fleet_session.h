@@ -2,6 +2,7 @@
 
 #include "fleet_changes.h"
 #include "fleet_records.h"
+#include "map_rows.h"
 #include "mission.h"
 
 #include <cstddef>
@@ -71,6 +72,12 @@ public:
     void moveRows(std::size_t first, std::size_t count, std::size_t to);
     void sortRows(std::size_t column, bool descending);
     void setHeaderCell(std::size_t column, std::string text);
+    // Rows given whole, each to its place, as one edit.
+    struct RowCells {
+        std::size_t row;
+        TableRow cells;
+    };
+    void setRows(std::vector<RowCells> rows);
     // False when there is nothing to undo or redo.
     bool undo();
     bool redo();
@@ -97,6 +104,10 @@ public:
     // The map --map draws, empty when there is an error. Drawn only when
     // asked for: a large fleet's map costs more than all the rest.
     std::string map() const;
+    // Each row's ship as the page's map draws it, kept after every change.
+    const MapRows& mapRows() const { return mapRows_; }
+    // The records the map rows were taken from.
+    const FleetRecords& records() const { return records_; }
     // The table as the batch reads it: UTF-8 with a byte-order mark, commas, CR LF.
     std::string tableText() const;
 
@@ -147,6 +158,7 @@ private:
     bool unread_ = false; // the bytes opened could not be read as a table, until the first edit
     bool notUtf8_ = false;
     FleetOutcome outcome_;
+    MapRows mapRows_;
     std::string staleScript_; // the last script written without error, while an error holds
     std::vector<std::size_t> staleLineStarts_;
 };

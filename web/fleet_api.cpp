@@ -6,9 +6,16 @@
 
 #include "fleet_session.h"
 #include "json_text.h"
+#include "map_axes.h"
+#include "map_drawing.h"
+#include "map_edits.h"
+#include "map_style.h"
+#include "map_texts.h"
 #include "module_text.h"
+#include "view_names.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -101,6 +108,11 @@ const Text* answer()
     textAnswer = view(json);
     return &textAnswer;
 }
+
+// The page's own names for the views and shapes, in its choosers' order.
+constexpr fleet::ViewPlane kPlanes[] = {fleet::ViewPlane::xy, fleet::ViewPlane::xz, fleet::ViewPlane::yz};
+constexpr fleet::ArrangementShape kShapes[] = {fleet::ArrangementShape::line, fleet::ArrangementShape::wedge,
+    fleet::ArrangementShape::ring, fleet::ArrangementShape::grid};
 
 const Text* textOf(std::string value)
 {
@@ -283,3 +295,153 @@ const Text* valdrek_fleet_mission_messages()
 const Text* valdrek_fleet_map() { return textOf(session.map()); }
 
 } // extern "C"
+
+// The page's map. Each row's ship is read straight from the module's memory:
+// [row count, then the addresses of x, y and z (doubles, metres), targets
+// (int32), styles and flags (bytes)], valid until the next call that changes
+// the fleet.
+extern "C" const std::uint32_t* valdrek_fleet_map_rows()
+{
+    static std::uint32_t words[7];
+    const fleet::MapRows& rows = session.mapRows();
+    const auto address
+        = [](const void* data) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data)); };
+    words[0] = static_cast<std::uint32_t>(rows.size());
+    words[1] = address(rows.x().data());
+    words[2] = address(rows.y().data());
+    words[3] = address(rows.z().data());
+    words[4] = address(rows.targets().data());
+    words[5] = address(rows.styles().data());
+    words[6] = address(rows.flags().data());
+    return words;
+}
+
+// How marks are drawn, as the exported map draws them: {"styles": [[class, shape, glyph, css], ...],
+// "fontUnits", "reach", "ringRadius", "ringCss", "hulkCss", "arrowCss", "shortArrow", "shortArrowCss",
+// "symbols": [the legend's captions]}.
+extern "C" const Text* valdrek_fleet_map_drawing()
+{
+    JsonWriter out;
+    out.open('{');
+    out.key("styles");
+    out.open('[');
+    for (const fleet_map::AllegianceStyle& style : fleet_map::kAllegianceStyles) {
+        out.open('[');
+        out.string(style.cssClass);
+        out.string(style.shapeName);
+        out.string(style.glyph);
+        out.string(style.css);
+        out.close(']');
+    }
+    out.close(']');
+    const fleet::MapDrawing& drawing = fleet::kMapDrawing;
+    out.key("fontUnits");
+    out.number(fleet_map::kLabelFontSize);
+    out.key("reach");
+    out.number(drawing.reach);
+    out.key("ringRadius");
+    out.number(drawing.ringRadius);
+    for (const auto& [key, text] :
+        {std::pair{"ringCss", drawing.ringCss}, {"hulkCss", drawing.hulkCss}, {"arrowCss", drawing.arrowCss},
+            {"shortArrow", drawing.shortArrow}, {"shortArrowCss", drawing.shortArrowCss}}) {
+        out.key(key);
+        out.string(text);
+    }
+    out.key("symbols");
+    out.open('[');
+    for (const std::string_view caption : fleet::kLegendSymbols)
+        out.string(caption);
+    out.close(']');
+    out.close('}');
+    return textOf(std::move(out.out()));
+}
+
+extern "C" const Text* valdrek_fleet_map_title(std::uint32_t row)
+{
+    return textOf(fleet::shipTitle(session.records(), session.mapRows(), row));
+}
+
+// {"keys": [[name, style, count], ...], "counts", "bounds"}
+extern "C" const Text* valdrek_fleet_map_legend(std::uint32_t namesLeftOut)
+{
+    const fleet::MapLegend legend = fleet::mapLegend(session.records(), session.mapRows(), namesLeftOut);
+    JsonWriter out;
+    out.open('{');
+    out.key("keys");
+    out.open('[');
+    for (const fleet::MapLegend::Key& key : legend.keys) {
+        out.open('[');
+        out.string(key.name);
+        out.number(static_cast<int>(key.style));
+        out.number(static_cast<int>(key.count));
+        out.close(']');
+    }
+    out.close(']');
+    out.key("counts");
+    out.string(legend.counts);
+    out.key("bounds");
+    out.string(legend.bounds);
+    out.close('}');
+    return textOf(std::move(out.out()));
+}
+
+// The names of the ships in a view, laid out by the map's rule:
+// {"names": [[row, x, y, anchor (0 start, 1 middle, 2 end), target, text], ...], "leftOut"}.
+extern "C" const Text* valdrek_fleet_view_names(std::uint32_t plane, double pixelsPerMetre, double originX,
+    double originY, double width, double height, double fontPixels)
+{
+    const fleet::ViewNames laid = fleet::layOutViewNames(session.records(), session.mapRows(),
+        {kPlanes[plane % 3], pixelsPerMetre, originX, originY, width, height, fontPixels});
+    JsonWriter out;
+    out.open('{');
+    out.key("names");
+    out.open('[');
+    char number[32];
+    for (const fleet::ViewName& name : laid.names) {
+        out.open('[');
+        out.number(static_cast<int>(name.row));
+        for (const double at : {name.x, name.y}) {
+            std::snprintf(number, sizeof number, "%.2f", at);
+            out.raw(number);
+        }
+        out.number(static_cast<int>(name.anchor));
+        out.boolean(name.target);
+        out.string(name.text);
+        out.close(']');
+    }
+    out.close(']');
+    out.key("leftOut");
+    out.number(static_cast<int>(laid.leftOut));
+    out.close('}');
+    return textOf(std::move(out.out()));
+}
+
+// The map's grid: the round step for a span, a value on it as its label, and a value rounded to it.
+extern "C" double valdrek_fleet_grid_step(double span, std::uint32_t parts)
+{
+    return fleet_map::roundStep(span, static_cast<int>(parts));
+}
+extern "C" const Text* valdrek_fleet_grid_text(double value, double step)
+{
+    return textOf(fleet_map::metresText(value, step));
+}
+extern "C" double valdrek_fleet_snapped(double metres, double step) { return fleet::snapped(metres, step); }
+
+// A ship dragged in a view: one edit, or null when it cannot move.
+extern "C" const Text* valdrek_fleet_move_ship(
+    std::uint32_t row, std::uint32_t plane, double across, double up, double step)
+{
+    return fleet::moveShip(session, row, kPlanes[plane % 3], across, up, step) ? answer() : nullptr;
+}
+
+// The buffer holds the rows as 32-bit numbers, the first ship's first. One edit, or null.
+extern "C" const Text* valdrek_fleet_arrange(std::uint32_t shape, double spacing, std::uint32_t plane)
+{
+    std::vector<std::size_t> rows(input.size() / 4);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::uint32_t row;
+        std::memcpy(&row, input.data() + 4 * i, 4);
+        rows[i] = row;
+    }
+    return fleet::arrangeShips(session, rows, kShapes[shape % 4], spacing, kPlanes[plane % 3]) ? answer() : nullptr;
+}

@@ -1,4 +1,5 @@
 #include "fleet_session.h"
+#include "placement.h"
 #include "run_batch.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,41 @@ constexpr std::string_view kMixedFleet
       "tug,Indie,Tug2,Plain,3,4,0,0,1,Dock with target,Gone\r\n"
       "cruiser,Neutral,Hulk1,Old,0,500,0,0,0,,\r\n";
 
+// The page's map rows, kept edit by edit, against the whole fleet placed as --map places it.
+void expectMapRowsAsTheMapPlacesThem(const FleetSession& session)
+{
+    const fleet_map::Fleet fleet = session.records().mapFleet();
+    const fleet_map::Placement placement(fleet);
+    const MapRows& rows = session.mapRows();
+    ASSERT_EQ(rows.size(), session.rowCount());
+    // The map numbers its ships, which are the rows that write one, by line.
+    std::vector<std::uint32_t> rowOfShip;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const std::size_t ship = rowOfShip.size();
+        if (ship == fleet.size() || fleet[ship].row != session.rowNumber(row)) {
+            EXPECT_EQ(rows.flags()[row], 0);
+            continue;
+        }
+        rowOfShip.push_back(static_cast<std::uint32_t>(row));
+        EXPECT_NE(rows.flags()[row] & MapRows::kShip, 0);
+        EXPECT_EQ(rows.placed(row), placement.placed(ship));
+        if (placement.placed(ship))
+            EXPECT_EQ(rows.position(row), placement.position(ship));
+        EXPECT_EQ(rows.allegiance(row), fleet[ship].allegiance);
+        EXPECT_EQ(rows.targetName(row), fleet[ship].targetName);
+        EXPECT_EQ((rows.flags()[row] & MapRows::kHulk) != 0, fleet[ship].hulk);
+        EXPECT_EQ((rows.flags()[row] & MapRows::kPlayerShip) != 0, fleet[ship].playerShip);
+    }
+    ASSERT_EQ(rowOfShip.size(), fleet.size());
+    for (std::size_t ship = 0; ship < fleet.size(); ++ship) {
+        const std::uint32_t target = placement.target(ship);
+        EXPECT_EQ(rows.targets()[rowOfShip[ship]],
+            target == fleet_map::Placement::kNone ? MapRows::kNoTarget : static_cast<std::int32_t>(rowOfShip[target]))
+            << "row " << rowOfShip[ship];
+    }
+}
+
 // What the program says of the session's table, against what the session says.
 void expectTheProgramsOwn(const FleetSession& session, const std::string& step)
 {
@@ -149,6 +185,7 @@ void expectTheProgramsOwn(const FleetSession& session, const std::string& step)
     if (program.status != 0)
         return;
     EXPECT_EQ(session.map(), runBatch({"--map", "-"}, session.tableText()).out);
+    expectMapRowsAsTheMapPlacesThem(session);
     // The lines shown are the script's, one by one.
     {
         std::string shown;

@@ -54,12 +54,22 @@ class Batch:
             (pathlib.Path(folder) / "table.csv").write_bytes(table_bytes)
             return self.run(folder, "table.csv")[1]
 
+    def map_of(self, folder, name, *options):
+        return subprocess.run([self.program, *options, name, "--map", "-"], cwd=folder, capture_output=True,
+                              check=False).stdout
+
     def map_ships(self, folder, name, *options):
         """Each ship the map draws, in its order: its sceneName and its marks' path."""
-        done = subprocess.run([self.program, *options, name, "--map", "-"], cwd=folder, capture_output=True,
-                              check=False)
-        ships = ElementTree.fromstring(done.stdout).find(f".//{SVG}g[@id='ships']")
-        return [[path.get("data-ship"), path.get("d")] for path in ships.iter(f"{SVG}path")]
+        return ships_of_map(self.map_of(folder, name, *options))
+
+
+def ships_of_map(svg):
+    ships = ElementTree.fromstring(svg).find(f".//{SVG}g[@id='ships']")
+    return [[path.get("data-ship"), path.get("d")] for path in ships.iter(f"{SVG}path")]
+
+
+def names(ships):
+    return [ship for ship, _ in ships]
 
 
 class FleetPageTest(unittest.TestCase):
@@ -101,7 +111,11 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(self.page.messages(), messages, how)
         if status == 0:
             self.assertEqual(self.page.copy_all().encode("utf-8"), script, how)
-            self.assertEqual(self.page.map_ships(), self.batch.map_ships(self.data, name, *options), how)
+            batch_map = self.batch.map_of(self.data, name, *options)
+            self.assertEqual(names(self.page.map_ships()), names(ships_of_map(batch_map)), how)
+            stem = name.rsplit(".", 1)[0]
+            self.assertEqual(ships_of_map(self.page.download("Save Map", f"{stem}.svg")), ships_of_map(batch_map),
+                             how)
         else:
             self.assertEqual(self.page.element("fleetScript").text, "", how)
             self.assertEqual(self.page.map_ships(), [], how)
@@ -323,7 +337,9 @@ class FleetPageTest(unittest.TestCase):
         # The edited table, saved, gives valdrek-batch the same script and map.
         table = self.scratch_file("edited.csv", page.download("Save Table", "libreoffice-utf8.csv"))
         self.assertEqual(self.batch.run(self.scratch.name, table.name)[1].decode("utf-8"), script)
-        self.assertEqual(page.map_ships(), self.batch.map_ships(self.scratch.name, table.name))
+        self.assertEqual(names(page.map_ships()), names(self.batch.map_ships(self.scratch.name, table.name)))
+        self.assertEqual(ships_of_map(page.download("Save Map", "libreoffice-utf8.svg")),
+                         self.batch.map_ships(self.scratch.name, table.name))
 
     def test_saved_script_and_table(self):
         page = self.page
@@ -457,10 +473,11 @@ class FleetPageTest(unittest.TestCase):
         self.assertEqual(page.cell(99999, 2), "Ship99999")
         self.assertEqual(page.script("return document.getElementById('fleetCell-99999-0').parentElement"
                                      ".getAttribute('aria-rowindex')"), "100001")
-        # The map waits to be asked for: drawing it would hold the page for many seconds.
-        self.assertEqual(page.script("return [...document.querySelectorAll('#fleetMap > *')].map((e) => e.tagName)"),
-                         ["P"])
-        self.assertEqual(page.element("fleetMap").find_element("tag name", "button").text, "Show Map")
+        # The map is painted on a canvas, not an element a ship.
+        page.drawn()
+        self.assertEqual(page.script("""
+            const view = document.querySelector('#fleetMap .view');
+            return [view.querySelector('canvas').hidden, view.querySelectorAll('g.ship').length];"""), [False, 0])
 
 
 if __name__ == "__main__":

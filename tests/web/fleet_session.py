@@ -111,11 +111,17 @@ class FleetSession(Page):
     def focused(self):
         return self.script("return document.activeElement.id || document.activeElement.className")
 
+    def drawn(self):
+        """Waits for the page's next two frames: what an event asked to be drawn is drawn."""
+        self.browser.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]));")
+
     def map_ships(self):
-        """Each ship drawn on the map: its sceneName and its marks' path."""
+        """Each ship drawn in the map's first view: its sceneName and where its mark stands."""
+        self.drawn()
         return self.script("""
-            return [...document.querySelectorAll('#fleetMap #ships path')].map((p) =>
-                [p.dataset.ship, p.getAttribute('d')]);""")
+            const view = document.querySelector('#fleetMap .view');
+            return view ? [...view.querySelectorAll('g.ship')].map((g) =>
+                [g.dataset.ship, g.getAttribute('transform')]) : [];""")
 
     def download(self, button, name, timeout=20):
         """The bytes of the file the button saves."""

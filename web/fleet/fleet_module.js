@@ -154,5 +154,52 @@ async function openFleetModule() {
         get map() {
             return textAt(api.valdrek_fleet_map());
         },
+
+        // -- the page's map: every rule (where a ship stands, how it is drawn,
+        // what its order points at, where names go) is the module's.
+
+        // Each row's ship, read in place from the module's memory: {count, x, y,
+        // z (metres), targets (a row, or -1), styles, flags}. Valid until the next edit.
+        mapRows() {
+            const [count, x, y, z, targets, styles, flags] = words(api.valdrek_fleet_map_rows(), 7);
+            const buffer = api.memory.buffer;
+            return {
+                count,
+                x: new Float64Array(buffer, x, count),
+                y: new Float64Array(buffer, y, count),
+                z: new Float64Array(buffer, z, count),
+                targets: new Int32Array(buffer, targets, count),
+                styles: new Uint8Array(buffer, styles, count),
+                flags: new Uint8Array(buffer, flags, count),
+            };
+        },
+        // How marks are drawn: {styles: [[class, shape, glyph, css], ...], fontUnits, reach, ...}.
+        mapDrawing: () => JSON.parse(textAt(api.valdrek_fleet_map_drawing())),
+        mapTitle: (row) => textAt(api.valdrek_fleet_map_title(row)),
+        // {keys: [[name, style, count], ...], counts, bounds}; the names left out are in its counts.
+        mapLegend(namesLeftOut) {
+            const legend = JSON.parse(textAt(api.valdrek_fleet_map_legend(namesLeftOut)));
+            return { ...legend, keys: legend.keys.map(([name, style, count]) => ({ name, style, count })) };
+        },
+        // The names of the ships in a view: {names: [{row, x, y, anchor, target, text}], leftOut}.
+        // view: 0 x-y, 1 x-z, 2 y-z; the frame in CSS pixels, up towards the top.
+        viewNames(view, { pixelsPerMetre, originX, originY, width, height, fontPixels }) {
+            const laid = JSON.parse(textAt(api.valdrek_fleet_view_names(view, pixelsPerMetre, originX, originY,
+                width, height, fontPixels)));
+            return {
+                names: laid.names.map(([row, x, y, anchor, target, text]) => ({ row, x, y, anchor, target, text })),
+                leftOut: laid.leftOut,
+            };
+        },
+        gridStep: (span, parts) => api.valdrek_fleet_grid_step(span, parts),
+        gridText: (value, step) => textAt(api.valdrek_fleet_grid_text(value, step)),
+        snapped: (metres, step) => api.valdrek_fleet_snapped(metres, step),
+        // One edit each, or null when the ship cannot move or the ships cannot be arranged.
+        moveShip: (row, view, across, up, step) => answerAt(api.valdrek_fleet_move_ship(row, view, across, up, step)),
+        // shape: 0 line, 1 wedge, 2 ring, 3 grid; rows: the first ship's first.
+        arrange(rows, shape, spacing, view) {
+            module.send(new Uint8Array(Uint32Array.from(rows).buffer), api.valdrek_fleet_buffer);
+            return answerAt(api.valdrek_fleet_arrange(shape, spacing, view));
+        },
     };
 }

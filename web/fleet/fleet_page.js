@@ -2,11 +2,6 @@
 // own code in WebAssembly, shown as a grid, the script, the messages and the
 // map, all four following every edit. Every change goes to the module, which
 // keeps the undo history, and comes back as rows to splice into the grid.
-// Up to this many ships the map is inline SVG, its titles shown on hover;
-// beyond, an image, which Chromium draws in one go on the page's thread:
-// about a second at 10,000 ships and 15 s at 100,000, so past that only on demand.
-const kInlineMapShips = 2000;
-const kShownMapShips = 10000;
 const kPastedName = "pasted text";
 const kNewFleetName = "fleet.csv";
 const kUnsavedQuestion = "The table has edits that are not saved. Open another and lose them?";
@@ -82,7 +77,6 @@ class FleetPage {
         this.stale = false;
         this.note = "";
         this.kept = null; // a fleet kept from before, offered back and not yet answered
-        this.mapUrl = null;
         this.downloads = new Downloads();
         this.store = new FleetStore();
         this.scriptView = new ScriptView(byId("fleetScript"), {
@@ -95,6 +89,15 @@ class FleetPage {
             sortRows: (column, descending) => this.change(this.fleet.sortRows(column, descending), { sorted: true }),
             rowOperation: (name) => this.rowOperation(name),
             contextMenu: (x, y, column) => this.menu.open(x, y, () => this.grid.focus(), column),
+            selectionChanged: () => this.map?.selectionChanged(),
+        });
+        this.map = new MapPanel(byId("fleetMap"), fleet, {
+            change: (answer) => this.change(answer),
+            select: (row, mode) => this.grid.selectShip(row, mode),
+            selectedRanges: () => this.grid.selectedRanges,
+            selectionOrder: () => this.grid.selectionOrder(),
+            activeRow: () => (this.grid.rowCount ? this.grid.active.row : -1),
+            nameOf: (row) => this.grid.rows[row]?.[this.grid.header.indexOf("sceneName")] ?? "",
         });
         this.findBar = new FindBar(byId("fleetFind"), this.grid);
         this.menu = this.makeMenu();
@@ -281,6 +284,7 @@ class FleetPage {
         document.title = `${name} - Valdrek fleet`;
         this.grid.rows.length = 0;
         this.grid.apply(opened, true);
+        this.map.opened();
         this.show(opened);
         this.enableFleetButtons();
         this.grid.focus();
@@ -389,6 +393,7 @@ class FleetPage {
             this.name = kNewFleetName;
             document.title = `${this.name} - Valdrek fleet`;
             this.enableFleetButtons();
+            this.map.opened();
         }
         this.change(this.fleet.insertShips(this.grid.rowCount, 1));
         this.grid.moveTo(this.grid.rowCount - 1, 0);
@@ -462,7 +467,7 @@ class FleetPage {
         byId("fleetRedo").disabled = !answer.redo;
         this.showStale(answer);
         this.showMessages(answer.messages);
-        if (!answer.stale) this.showMap();
+        this.map.update(answer);
         byId("fleetSaveMap").disabled = byId("fleetSaveMission").disabled = answer.status !== 0;
         this.showStatus();
         if (answer.changedRow >= 0) {
@@ -517,43 +522,6 @@ class FleetPage {
             return item;
         });
         byId("fleetMessages").replaceChildren(...items);
-    }
-
-    // The module draws the map when it is read: a large fleet's only when asked for.
-    showMap() {
-        const ships = this.grid.rowCount;
-        const container = byId("fleetMap");
-        if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
-        this.mapUrl = null;
-        const shown = {};
-        this.mapShown = shown;
-        if (ships > kShownMapShips && this.status === 0) {
-            const note = document.createElement("p");
-            note.textContent = `The map of ${ships} ships takes the browser many seconds to draw. `;
-            const button = document.createElement("button");
-            button.textContent = "Show Map";
-            button.addEventListener("click", () => this.showMapImage(this.fleet.map));
-            note.append(button);
-            container.replaceChildren(note);
-            return;
-        }
-        if (this.status !== 0 || ships <= kInlineMapShips) {
-            container.innerHTML = this.status === 0 ? this.fleet.map : "";
-        } else {
-            // Drawn after the grid and the script are painted, unless an edit has come since.
-            requestAnimationFrame(() => setTimeout(() => {
-                if (this.mapShown === shown) this.showMapImage(this.fleet.map);
-            }));
-        }
-    }
-
-    showMapImage(svg) {
-        if (this.mapUrl) URL.revokeObjectURL(this.mapUrl);
-        this.mapUrl = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
-        const image = document.createElement("img");
-        image.src = this.mapUrl;
-        image.alt = `Map of ${this.grid.rowCount} ships`;
-        byId("fleetMap").replaceChildren(image);
     }
 }
 

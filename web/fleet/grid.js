@@ -54,7 +54,7 @@ class FleetGrid {
     // actions: what the author asks of the fleet, each answered by the page
     // through apply(): setCells(row, column, block), setHeader(column, text),
     // sortRows(column, descending), rowOperation(name), contextMenu(x, y, column): column is
-    // the header's clicked on, or -1.
+    // the header's clicked on, or -1; selectionChanged() when other rows are selected.
     constructor(element, actions) {
         this.element = element;
         this.actions = actions;
@@ -130,6 +130,7 @@ class FleetGrid {
             }
         });
         this.selection.onSelectedRangesChanged.subscribe(() => {
+            this.actions.selectionChanged();
             const [range] = this.selection.getSelectedRanges();
             const active = grid.getActiveCell();
             if (!range || !active) return;
@@ -399,6 +400,55 @@ class FleetGrid {
         this.grid.setActiveCell(row, column + 1);
         this.selection.setSelectedRanges([new Slick.Range(0, 1, this.rows.length - 1, this.header.length)]);
         this.anchor = { row: 0, column: 1 };
+    }
+
+    // Every row with a cell selected, as ranges [first, last]: the map shows them.
+    get selectedRanges() {
+        if (!this.rows.length) return [];
+        const ranges = this.selection.getSelectedRanges();
+        if (!ranges.length) return [[this.active.row, this.active.row]];
+        return ranges.map((range) => [range.fromRow, range.toRow]);
+    }
+
+    // The selected rows, the anchor's first, then the others in table order:
+    // the ships arranged around the first.
+    selectionOrder() {
+        const rows = new Set();
+        if (this.anchor && this.selectedRanges.some(([first, last]) => this.anchor.row >= first && this.anchor.row <= last)) {
+            rows.add(this.anchor.row);
+        }
+        const ranges = [...this.selectedRanges].sort((a, b) => a[0] - b[0]);
+        for (const [first, last] of ranges) {
+            for (let row = first; row <= last; ++row) rows.add(row);
+        }
+        return [...rows];
+    }
+
+    // A ship picked on the map: "only" its row selected, the cursor on it in the
+    // column it was in; "extend" the rows from the anchor's to it; "toggle" its
+    // row added to the selection or taken out of it.
+    selectShip(row, mode) {
+        const { column } = this.active;
+        const whole = (from, to) => new Slick.Range(from, 1, to, this.header.length);
+        if (mode === "toggle") {
+            const ranges = this.selection.getSelectedRanges();
+            const holding = ranges.find((range) => row >= range.fromRow && row <= range.toRow);
+            const kept = ranges.filter((range) => range !== holding);
+            if (holding) {
+                if (holding.fromRow < row) kept.push(whole(holding.fromRow, row - 1));
+                if (holding.toRow > row) kept.push(whole(row + 1, holding.toRow));
+            } else {
+                kept.push(whole(row, row));
+            }
+            this.selection.setSelectedRanges(kept);
+            return;
+        }
+        const from = mode === "extend" && this.anchor ? this.anchor.row : row;
+        this.grid.scrollRowIntoView(row, false);
+        this.grid.setActiveCell(row, column + 1);
+        this.anchor = { row: from, column: 1 };
+        this.selection.setSelectedRanges([whole(Math.min(from, row), Math.max(from, row))]);
+        this.showActive();
     }
 
     // The rows the selection spans: {first, count}.
