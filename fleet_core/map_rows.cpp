@@ -19,17 +19,6 @@ template <class T> void spliceArray(std::vector<T>& array, std::size_t at, std::
 
 } // namespace
 
-std::uint32_t MapRows::Texts::id(std::string_view text)
-{
-    if (const auto found = ids_.find(text); found != ids_.end())
-        return found->second;
-    const auto id = static_cast<std::uint32_t>(texts_.size());
-    const std::string& kept = storage_.emplace_back(text);
-    texts_.push_back(&kept);
-    ids_.emplace(kept, id);
-    return id;
-}
-
 void MapRows::assign(const FleetRecords& records)
 {
     splice(0, size(), records.size());

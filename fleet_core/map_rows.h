@@ -3,6 +3,7 @@
 #include "fleet_changes.h"
 #include "fleet_records.h"
 #include "placement.h"
+#include "text_ids.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace valdrek::fleet {
 // so that the page reads them straight from the module's memory.
 class MapRows {
 public:
+    MapRows() { texts_.id({}); }
+
     // What a row's flags say.
     enum Flag : std::uint8_t {
         kPlaced = 1, // its three coordinates are numbers the map can draw
@@ -67,19 +70,6 @@ public:
     std::string_view targetName(std::size_t row) const { return texts_.text(targetNames_[row]); }
 
 private:
-    // Texts that repeat from row to row, kept once each; 0 is the empty text.
-    class Texts {
-    public:
-        Texts() { id({}); }
-        std::uint32_t id(std::string_view text);
-        std::string_view text(std::uint32_t id) const { return *texts_[id]; }
-
-    private:
-        std::deque<std::string> storage_;
-        std::vector<const std::string*> texts_;
-        std::unordered_map<std::string_view, std::uint32_t> ids_;
-    };
-
     // Everything kept of one row.
     struct Facts {
         double x = 0;
@@ -111,7 +101,7 @@ private:
     std::vector<std::uint32_t> targetNames_;
     std::vector<std::size_t> sceneNameHashes_; // to tell when a target may have changed
     std::vector<RowId> ids_; // to keep a row's mark wherever it moves
-    Texts texts_;
+    fleet_map::TextIds texts_; // 0 is the empty text
     bool hadErrors_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "map_ship.h"
+#include "text_ids.h"
 
 #include <cstdint>
 #include <deque>
@@ -33,18 +34,6 @@ public:
     std::string_view allegiance(std::uint32_t id) const { return repeated_.text(id); }
 
 private:
-    // Texts kept once each; their addresses never change.
-    class RepeatedTexts {
-    public:
-        std::uint32_t id(std::string_view text);
-        std::string_view text(std::uint32_t id) const { return *texts_[id]; }
-
-    private:
-        std::deque<std::string> storage_;
-        std::vector<const std::string*> texts_;
-        std::unordered_map<std::string_view, std::uint32_t> ids_;
-    };
-
     enum OwnText { sceneNameText, shipNameText, coordXText, coordYText, coordZText, targetNameText, ownTextCount };
 
     struct Record {
@@ -62,7 +51,7 @@ private:
 
     std::string ownTexts_;
     std::vector<Record> records_;
-    RepeatedTexts repeated_;
+    TextIds repeated_; // the texts that repeat from ship to ship
 };
 
 } // namespace valdrek::fleet_map

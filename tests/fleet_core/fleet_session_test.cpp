@@ -158,8 +158,9 @@ void expectMapRowsAsTheMapPlacesThem(const FleetSession& session)
         rowOfShip.push_back(static_cast<std::uint32_t>(row));
         EXPECT_NE(rows.flags()[row] & MapRows::kShip, 0);
         EXPECT_EQ(rows.placed(row), placement.placed(ship));
-        if (placement.placed(ship))
+        if (placement.placed(ship)) {
             EXPECT_EQ(rows.position(row), placement.position(ship));
+        }
         EXPECT_EQ(rows.allegiance(row), fleet[ship].allegiance);
         EXPECT_EQ(rows.targetName(row), fleet[ship].targetName);
         EXPECT_EQ((rows.flags()[row] & MapRows::kHulk) != 0, fleet[ship].hulk);
