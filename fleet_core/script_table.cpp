@@ -116,17 +116,19 @@ void reportUnregistered(const UnregisteredModel& model, Messages& messages)
     });
 }
 
-std::string_view strayLinesCost(KeptLines kept)
+// What becomes of the lines that belong to no ship, one line or several.
+std::string_view strayLinesCost(KeptLines kept, bool one)
 {
     switch (kept) {
     case KeptLines::lostInTable:
         return "the table holds only the ships.";
     case KeptLines::keptInMission:
-        return "the mission written again keeps them as they are.";
+        return one ? "the mission written again keeps it as it is."
+                   : "the mission written again keeps them as they are.";
     case KeptLines::keptBySaveMission:
         break;
     }
-    return "Save Mission keeps them as they are.";
+    return one ? "Save Mission keeps it as it is." : "Save Mission keeps them as they are.";
 }
 
 void report(const ReadMessage& message, MessageKind kind, Messages& messages)
@@ -215,8 +217,10 @@ void readShipsOfScript(
 
     if (const StrayLines stray = reader.strayLines(); stray.count > 0)
         messages.summary(MessageKind::scriptLine, {stray.first, {}},
-            std::to_string(stray.count) + (stray.count == 1 ? " line belongs" : " lines belong")
-                + " to no ship, the first of them here: " + std::string(strayLinesCost(kept)));
+            std::to_string(stray.count)
+                + (stray.count == 1 ? " line belongs to no ship: "
+                                    : " lines belong to no ship, the first of them here: ")
+                + std::string(strayLinesCost(kept, stray.count == 1)));
     if (ships == 0)
         messages.summary(MessageKind::scriptLine, {}, "The script holds no ship Valdrek wrote: the table is empty.");
 }

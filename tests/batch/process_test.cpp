@@ -459,8 +459,8 @@ TEST_F(Process, MissionIsWrittenAgainWithTheTablesShipsInPlace)
         "them here: a table cannot hold them; the mission written again keeps them after the ship's text.\n"
         "valdrek-batch: mission.txt:6: warning: No empty line ends the ship's option lines: writing the ship again "
         "adds one.\n"
-        "valdrek-batch: mission.txt:1: warning: 1 line belongs to no ship, the first of them here: the mission "
-        "written again keeps them as they are.\n");
+        "valdrek-batch: mission.txt:1: warning: 1 line belongs to no ship: the mission written again keeps it as "
+        "it is.\n");
 }
 
 struct MissionFaultCase {

@@ -141,7 +141,7 @@ const MessageCase kMessageCases[] = {
     {"a model Valdrek does not write", {"--to-table"},
         kCorvetteRegload + "CREATE_SHIP  B,StationMd,\"Base\",STATION,NAVY,000,000,000,0,0,0\r\n\r\n", 2, "",
         "valdrek-batch: <stdin>:2: shipType: error: Valdrek writes no model \"StationMd\".\n"
-        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship: the table holds only "
         "the ships.\n"},
     {"a text no table cell holds", {"--to-table"},
         "CREATE_SHIP  A,CorvetteMd,\"O\tne\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n\r\n"
@@ -160,14 +160,14 @@ const MessageCase kMessageCases[] = {
         "CREATE_SHIP  A,CorvetteMd,\"Caf\xE9\",CORVETTE,NAVY,000,000,000,0,0,0\r\n#INCLUDE     corvette.shp\r\n", 2, "",
         "valdrek-batch: <stdin>:1: error: The line is not UTF-8 text: name the script's encoding, or save it as "
         "UTF-8.\n"
-        "valdrek-batch: <stdin>:2: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "valdrek-batch: <stdin>:2: warning: 1 line belongs to no ship: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
     {"an encoding the script is not in", {"--to-table", "--encoding", "UTF-32"}, kMission, 2, "",
         "valdrek-batch: <stdin>: error: The script is not UTF-32 text from here on: name its encoding with --encoding, "
         "or save it as UTF-8.\n"},
     {"no ship at all", {"--to-table"}, "WAIT  5\r\n", 0, writtenTable({}),
-        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship, the first of them here: the table holds only "
+        "valdrek-batch: <stdin>:1: warning: 1 line belongs to no ship: the table holds only "
         "the ships.\n"
         "valdrek-batch: <stdin>: warning: The script holds no ship Valdrek wrote: the table is empty.\n"},
     {"a registration given twice", {"--to-table"}, repeated(kTugRegload, 2) + kTug, 0, writtenTable({{kTugRow, 3}}),
