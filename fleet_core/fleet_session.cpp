@@ -111,8 +111,7 @@ void FleetSession::open(std::string_view bytes, std::string name, const OpenOpti
     missionName_.clear();
     missionMessages_.clear();
     // Read as UTF-8 only for want of a name: the page offers the encodings that fit.
-    notUtf8_ = options.encoding.empty() && !bytes.starts_with("\xEF\xBB\xBF") && !bytes.starts_with("\xFF\xFE")
-        && !bytes.starts_with("\xFE\xFF") && !isUtf8(bytes);
+    notUtf8_ = options.encoding.empty() && !startsWithByteOrderMark(bytes) && !isUtf8(bytes);
     if (looksLikeTable(bytes, options)) {
         takeTable(bytes, options);
     } else {

@@ -16,8 +16,6 @@
 namespace valdrek::fleet {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
-
 std::string_view firstWord(std::string_view line) { return line.substr(0, line.find(' ')); }
 
 // The text with its CR LF line breaks written as `lineBreak`.
@@ -25,11 +23,11 @@ std::string withLineBreaks(std::string_view text, std::string_view lineBreak)
 {
     std::string written;
     for (std::size_t begin = 0; begin < text.size();) {
-        const std::size_t end = std::min(text.find(kCrLf, begin), text.size());
+        const std::size_t end = std::min(text.find(kLineBreak, begin), text.size());
         written += text.substr(begin, end - begin);
         if (end < text.size())
             written += lineBreak;
-        begin = end + kCrLf.size();
+        begin = end + kLineBreak.size();
     }
     return written;
 }
@@ -109,8 +107,8 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
             = i >= 2 && firstWord(readLines[i - 2]) == "LOADMAP" && firstWord(readLines[i - 1]) == "LOADMAP";
         std::string registration;
         if (textured) {
-            registration.append(readLines[i - 2]).append(kCrLf);
-            registration.append(readLines[i - 1]).append(kCrLf);
+            registration.append(readLines[i - 2]).append(kLineBreak);
+            registration.append(readLines[i - 1]).append(kLineBreak);
         }
         mission.registered_.insert(registration.append(readLines[i]));
     }
@@ -118,8 +116,9 @@ std::optional<Mission> Mission::read(std::string bytes, std::string_view encodin
     for (const Line& line : mission.lines_)
         ++breaks[line.lineBreak];
     breaks.erase(std::string_view());
-    mission.lineBreak_
-        = breaks.empty() ? kCrLf : std::max_element(breaks.begin(), breaks.end(), [](const auto& a, const auto& b) {
+    mission.lineBreak_ = breaks.empty()
+        ? kLineBreak
+        : std::max_element(breaks.begin(), breaks.end(), [](const auto& a, const auto& b) {
               return a.second < b.second;
           })->first;
 
@@ -207,24 +206,32 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
     // A ship text ending in its target line has no line break of its own.
     const auto ended = [](std::string_view shipText) {
         std::string text(shipText);
-        if (!text.ends_with(kCrLf))
-            text += kCrLf;
+        if (!text.ends_with(kLineBreak))
+            text += kLineBreak;
         return text;
     };
     // Whether a ship text ends in a line break is how it is held, not what it says.
     const auto same = [](std::string_view a, std::string_view b) {
-        if (a.ends_with(kCrLf))
-            a.remove_suffix(kCrLf.size());
-        if (b.ends_with(kCrLf))
-            b.remove_suffix(kCrLf.size());
+        if (a.ends_with(kLineBreak))
+            a.remove_suffix(kLineBreak.size());
+        if (b.ends_with(kLineBreak))
+            b.remove_suffix(kLineBreak.size());
         return a == b;
     };
-    FormState form; // what a ship of the mission writes, when its row's cells differ
-    const auto changed = [&](const Ship& ship, const TableShip& row) {
-        if (row.cells && sameCells(*row.cells, ship.request))
+    // What a ship of the mission writes, made only for a ship whose row's
+    // cells are not its own, or that has no row; its registration is kept.
+    FormState form;
+    std::vector<std::optional<std::string>> formerRegload(ships_.size());
+    const auto writtenBy = [&](std::size_t i) -> const ScriptTexts& {
+        form.enterAsOpened(ships_[i].request);
+        formerRegload[i] = form.texts().regload;
+        return form.texts();
+    };
+    const auto changed = [&](std::size_t i, const TableShip& row) {
+        if (row.cells && sameCells(*row.cells, ships_[i].request))
             return false;
-        form.enterAsOpened(ship.request);
-        return !same(row.shipText, form.texts().ship) || row.regload != form.texts().regload;
+        const ScriptTexts& former = writtenBy(i);
+        return !same(row.shipText, former.ship) || row.regload != former.regload;
     };
     std::vector<std::string> rewritten(ships_.size());
     std::set<std::string_view> used;
@@ -239,7 +246,7 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
         const Ship& ship = ships_[i];
         if (const TableShip* row = rowOf[i]) {
             used.insert(row->regload);
-            if (changed(ship, *row)) {
+            if (changed(i, *row)) {
                 need(row->regload);
                 const std::string_view lineBreak
                     = lines_[ship.firstLine - 1].lineBreak.empty() ? lineBreak_ : lines_[ship.firstLine - 1].lineBreak;
@@ -266,7 +273,7 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
         : lineBreak_;
     for (const std::string_view registration : registrations) {
         addedRegistrations += encoded(registration, registrationBreak, 0);
-        addedRegistrations += encoded(kCrLf, registrationBreak, 0);
+        addedRegistrations += encoded(kLineBreak, registrationBreak, 0);
     }
     if (!writable)
         return false;
@@ -286,10 +293,11 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
     }
     for (std::size_t i = 0; i < ships_.size(); ++i) {
         const Ship& ship = ships_[i];
-        if (rowOf[i] && rowOf[i]->cells && sameCells(*rowOf[i]->cells, ship.request))
+        if (rowOf[i] && !formerRegload[i])
             continue; // its row needs what it had
-        form.enterAsOpened(ship.request);
-        const std::string& regload = form.texts().regload;
+        if (!formerRegload[i])
+            writtenBy(i); // a ship of no row
+        const std::string& regload = *formerRegload[i]; // held: `used` keeps a view of it
         if (!used.contains(regload) && registered_.contains(regload)) {
             used.insert(regload); // said once
             mission.warning(MessageKind::missionShip, {ship.firstLine, {}}, [&] {
@@ -313,7 +321,7 @@ bool Mission::write(const std::vector<TableShip>& ships, const TextSink& sink, M
         if (text.empty())
             return;
         if (lineOpen)
-            out += encoded(kCrLf, lineBreak_, 0);
+            out += encoded(kLineBreak, lineBreak_, 0);
         out += text;
         lineOpen = false;
     };

@@ -64,6 +64,12 @@ std::optional<std::string> TableInput::decodeFrom(std::string_view encoding)
 }
 
 // The mark needs the first bytes, which a pipe may hand over a few at a time.
+bool startsWithByteOrderMark(std::string_view bytes)
+{
+    return std::any_of(kByteOrderMarks.begin(), kByteOrderMarks.end(),
+        [bytes](const ByteOrderMark& mark) { return bytes.starts_with(mark.bytes); });
+}
+
 void TableInput::takeByteOrderMark()
 {
     while (rawSize_ < 3 && !ended_ && !failure_)

@@ -15,6 +15,9 @@ namespace valdrek::fleet {
 // The table's text as UTF-8, piece by piece. A byte-order mark decides the
 // encoding (UTF-8, UTF-16 LE or BE) and is dropped; without one the bytes are
 // UTF-8, or the encoding named, converted by iconv.
+// Whether the bytes begin with a byte-order mark TableInput reads by (UTF-8, UTF-16 LE or BE).
+bool startsWithByteOrderMark(std::string_view bytes);
+
 class TableInput {
 public:
     // Reads up to `size` bytes into `data`, 0 at the end; says what went wrong in `failure`.
